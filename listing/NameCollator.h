@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct UCollator;
+
+// Locale-aware, case-insensitive collation of shown names by ICU sort keys.
+// Compute a key once per entry; comparing keys is a byte comparison.
+class NameCollator {
+public:
+    // The collation of the user's locale (LC_ALL, LC_COLLATE, LANG).
+    static const NameCollator& user();
+
+    explicit NameCollator(const std::string& icuLocale);
+    ~NameCollator();
+    NameCollator(const NameCollator&) = delete;
+    NameCollator& operator=(const NameCollator&) = delete;
+
+    // The sort key of a shown name (UTF-8). Equal keys mean names equal but
+    // for case. Safe to call from several threads at once.
+    std::string sortKey(std::string_view shownName) const;
+
+private:
+    UCollator* collator_ = nullptr;
+};
