@@ -1,3 +1,5 @@
-#include "ui/KolvetApp.h"
+#include "app/CommandLine.h"
 
-int main(int argc, char** argv) { return RunKolvetWindow(argc, argv, {}); }
+int main(int argc, char** argv) {
+    return RunCommandLine(argc, argv);
+}

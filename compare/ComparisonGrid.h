@@ -41,9 +41,14 @@ public:
     int rowCount() const;
     // A count below 1 gives 1; added rows start empty, dropped rows are gone.
     void setRowCount(int count);
+    // Room for count rows without reallocating; changes nothing visible.
+    void reserveRows(int count);
 
+    // Every cell access below throws std::out_of_range for a column or row
+    // outside the grid.
     GridCell cell(int col, int row) const;
-    // Writing a mark cell takes Empty, Blank or Check; a line cell Empty, Blank or File.
+    // Writing a mark cell takes Empty, Blank or Check; a line cell Empty, Blank
+    // or File (with its entry). Any other value throws std::invalid_argument.
     void setCell(int col, int row, GridCell value);
 
     // The cell's text: "", " ", the check-mark character, or the listing line.
@@ -55,7 +60,7 @@ public:
     // The stamp of a line cell; meaningful only in paired rows (0 elsewhere).
     FileStamp stamp(int col, int row) const;
 
-    // Every cell empty; the row count stays.
+    // Every cell empty; the row count stays. The held snapshots are released.
     void emptyAllCells();
 
     // Appending while a merge fills the grid (it starts from one empty row and
@@ -79,7 +84,8 @@ public:
     const LineWidths& widths() const { return widths_; }
     void setWidths(LineWidths widths) { widths_ = widths; }
 
-    // Keeps the lists the cells refer to alive for as long as the grid needs them.
+    // Keeps the lists the cells refer to alive for as long as the grid needs
+    // them: until the next emptyAllCells. Holding one snapshot twice is harmless.
     void holdEntries(std::shared_ptr<const DirectoryList::Entries> source,
                      std::shared_ptr<const DirectoryList::Entries> target);
 
@@ -89,6 +95,8 @@ private:
         CellKind kind[ColumnCount] = {};
     };
     void append(const DirEntry* source, const DirEntry* target);
+    void checkCell(int col, int row) const;
+    static bool lineCellsEmpty(const Row& r);
 
     std::vector<Row> rows_;
     LineWidths widths_;
