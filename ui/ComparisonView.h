@@ -16,6 +16,9 @@ class GridModel;
 class ComparisonView : public QTableView {
     Q_OBJECT
 public:
+    static constexpr int RowHeight = 18;
+    static constexpr int MarkColumnWidth = 18;
+
     explicit ComparisonView(ComparisonGrid& grid, QWidget* parent = nullptr);
 
     GridModel* gridModel() const { return model_; }
@@ -23,17 +26,36 @@ public:
     // Called before the view's own key handling, which then starts from the
     // current cell as the hook left it.
     std::function<void(int qtKey, Qt::KeyboardModifiers modifiers)> onKeyDown;
-    // Called on a double click, after the click made the cell current.
+    // Called on a double click on a cell, after the click made it current.
     std::function<void()> onDoubleClick;
 
     // Moves the view's current cell to the grid's current cell (scrolling it
-    // into view), after code changed the grid's current cell.
+    // into view), after code changed the grid's current cell. A cell outside
+    // the grid is ignored.
     void showGridCurrentCell();
 
-    // Widths of the two listing columns (columns 0 and 2 keep 18 and 0).
+    // Widths of the two listing columns (columns 0 and 2 keep 18 and 0); a
+    // negative width gives 0.
     void setListingColumnWidth(int width);
 
+    // The grid's font: "Courier New", bold, fixed pitch, 12 pixels high.
+    static QFont gridFont();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    // The grid has no search by typing.
+    void keyboardSearch(const QString&) override {}
+
 private:
+    void setUpLook();
+    void setUpHeaders();
+    void setCurrentFromGrid(QItemSelectionModel::SelectionFlags flags);
+    void updateCurrentCell();
+
     ComparisonGrid& grid_;
     GridModel* model_;
 };
