@@ -7,9 +7,9 @@
 
 // One listed file of a directory list.
 struct DirEntry {
-    std::string name;        // the bytes the directory holds, exactly; file operations use these
-    std::string key;         // collation key of the shown name (NameCollator::sortKey)
-    std::uint64_t size = 0;  // bytes (a symbolic link: its target's)
+    std::string name;       // the bytes the directory holds, exactly; file operations use these
+    std::string key;        // collation key of the shown name (NameCollator::sortKey)
+    std::uint64_t size = 0; // bytes (a symbolic link: its target's)
     FileStamp stamp = 0;
     std::uint32_t width = 0; // DisplayWidth(ShownName(name)), kept so widths need no re-decoding
     std::uint8_t attr = 0;
@@ -20,4 +20,6 @@ struct DirEntry {
 // Zero only for identical names.
 int CompareNames(const DirEntry& a, const DirEntry& b);
 
-inline bool NameLess(const DirEntry& a, const DirEntry& b) { return CompareNames(a, b) < 0; }
+inline bool NameLess(const DirEntry& a, const DirEntry& b) {
+    return CompareNames(a, b) < 0;
+}

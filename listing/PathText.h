@@ -12,3 +12,7 @@ std::string MaskPart(std::string_view path);
 // The path a confirmed directory choice gives: dir, a "/" unless dir already
 // ends with one, then mask.
 std::string JoinPath(std::string_view dir, std::string_view mask);
+
+// The directory that a search of path reads: its directory part, or "." (the
+// working directory) when the path has none.
+std::string SearchedDirectory(std::string_view path);

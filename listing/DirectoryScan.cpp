@@ -1,0 +1,144 @@
+#include "listing/DirectoryScan.h"
+
+#include "listing/DosMask.h"
+#include "listing/FileAttributes.h"
+#include "listing/ListingLine.h"
+#include "listing/NameCollator.h"
+#include "listing/PathText.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+// The scan gives exactly the list that FindFirstEntry/FindNextEntry with the
+// mask 0x3F and skipping Attr::NotListed would give, but reads the names
+// first and then stats and keys them on worker threads.
+
+namespace {
+
+constexpr std::size_t ChunkSize = 1024;
+constexpr std::size_t EntriesPerThread = 4096;
+constexpr unsigned MaxThreads = 8;
+
+// Entries whose type alone shows they would be left out (directories,
+// FIFOs, sockets, devices) are never stat'ed; links and unknown types are.
+bool mayBeListed(const dirent& entry) {
+    if (entry.d_name[0] == '.')
+        return false;
+    return entry.d_type == DT_REG || entry.d_type == DT_LNK || entry.d_type == DT_UNKNOWN;
+}
+
+std::vector<DirEntry> readCandidates(DIR* stream, const DosMask& mask) {
+    std::vector<DirEntry> candidates;
+    while (const dirent* entry = ::readdir(stream)) {
+        if (!mayBeListed(*entry) || !mask.matches(entry->d_name))
+            continue;
+        candidates.emplace_back().name = entry->d_name;
+    }
+    return candidates;
+}
+
+// Converts to a stamp, reusing the last conversion: the files of one
+// directory often share their modification second, and localtime_r takes a
+// process-wide lock.
+class StampCache {
+public:
+    FileStamp stamp(std::time_t seconds) {
+        if (!valid_ || seconds != seconds_) {
+            stamp_ = FileStampFromTime(seconds);
+            seconds_ = seconds;
+            valid_ = true;
+        }
+        return stamp_;
+    }
+
+private:
+    std::time_t seconds_ = 0;
+    FileStamp stamp_ = 0;
+    bool valid_ = false;
+};
+
+// Fills one candidate; false when it is not an ordinary file (anymore).
+// Following the link at once gives the same answer as lstat then stat: a
+// dangling link fails, a link to a directory is a directory.
+bool fillEntry(int dirFd, DirEntry& entry, StampCache& stamps) {
+    struct stat st {};
+    if (::fstatat(dirFd, entry.name.c_str(), &st, 0) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    entry.size = static_cast<std::uint64_t>(st.st_size);
+    entry.stamp = stamps.stamp(st.st_mtim.tv_sec);
+    entry.attr = Attr::Archive | ((st.st_mode & S_IWUSR) ? 0 : Attr::ReadOnly);
+    const std::string shown = ShownName(entry.name);
+    entry.width = static_cast<std::uint32_t>(DisplayWidth(shown));
+    entry.key = NameCollator::user().sortKey(shown);
+    return true;
+}
+
+void fillChunks(int dirFd, std::vector<DirEntry>& entries, std::vector<char>& kept,
+                std::atomic<std::size_t>& next) {
+    StampCache stamps;
+    for (;;) {
+        const std::size_t begin = next.fetch_add(ChunkSize);
+        if (begin >= entries.size())
+            return;
+        const std::size_t end = std::min(begin + ChunkSize, entries.size());
+        for (std::size_t i = begin; i < end; ++i)
+            kept[i] = fillEntry(dirFd, entries[i], stamps);
+    }
+}
+
+unsigned threadCount(std::size_t entries) {
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const auto wanted = static_cast<unsigned>((entries + EntriesPerThread - 1) / EntriesPerThread);
+    return std::clamp(wanted, 1u, std::min(cores, MaxThreads));
+}
+
+void fillAll(int dirFd, std::vector<DirEntry>& entries, std::vector<char>& kept) {
+    NameCollator::user(); // made once here, not raced for by the workers
+    std::atomic<std::size_t> next{0};
+    std::vector<std::jthread> workers;
+    for (unsigned i = 1; i < threadCount(entries.size()); ++i)
+        workers.emplace_back([&] { fillChunks(dirFd, entries, kept, next); });
+    fillChunks(dirFd, entries, kept, next);
+}
+
+void dropUnkept(std::vector<DirEntry>& entries, const std::vector<char>& kept) {
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!kept[i])
+            continue;
+        if (out != i)
+            entries[out] = std::move(entries[i]);
+        ++out;
+    }
+    entries.resize(out);
+    entries.shrink_to_fit();
+}
+
+} // namespace
+
+void ScanDirectory(const std::string& path, DirectoryList& list) {
+    const std::string maskText = MaskPart(path);
+    if (maskText.empty())
+        return;
+    DIR* stream = ::opendir(SearchedDirectory(path).c_str());
+    if (!stream)
+        return;
+    std::vector<DirEntry> entries = readCandidates(stream, DosMask(maskText));
+    std::vector<char> kept(entries.size(), 0);
+    fillAll(::dirfd(stream), entries, kept);
+    ::closedir(stream);
+    dropUnkept(entries, kept);
+    if (entries.empty())
+        return;
+    // Adding to a list that holds entries already keeps the held ones first,
+    // as adding one by one would.
+    const auto held = list.snapshot();
+    entries.insert(entries.begin(), held->begin(), held->end());
+    list.assign(std::move(entries));
+}
