@@ -1,0 +1,50 @@
+#include "ui/KolvetResources.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void initResourcesOnce() {
+    Q_INIT_RESOURCE(kolvet);
+}
+
+void InitKolvetResources() {
+    static const bool done = (initResourcesOnce(), true);
+    (void)done;
+}
+
+QPixmap GlyphPixmap(const QString& name, int size, qreal devicePixelRatio) {
+    InitKolvetResources();
+    QSvgRenderer renderer(QStringLiteral(":/icons/%1.svg").arg(name));
+    if (!renderer.isValid())
+        return {};
+    const int pixels = qRound(size * devicePixelRatio);
+    QPixmap pixmap(pixels, pixels);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    painter.end();
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
+}
+
+QIcon GlyphIcon(const QString& name, int size) {
+    QIcon icon;
+    for (const qreal ratio : {1.0, 2.0}) {
+        const QPixmap pixmap = GlyphPixmap(name, size, ratio);
+        if (pixmap.isNull())
+            return {};
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128}) {
+        const QPixmap pixmap = GlyphPixmap(QStringLiteral("kolvet"), size);
+        if (!pixmap.isNull())
+            icon.addPixmap(pixmap);
+    }
+    return icon;
+}

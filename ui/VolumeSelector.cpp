@@ -1,0 +1,93 @@
+#include "ui/VolumeSelector.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QStorageInfo>
+
+namespace {
+
+// File systems that hold no user files.
+bool IsPseudoFileSystem(const QByteArray& type) {
+    static const QSet<QByteArray> pseudo = {
+        "proc",      "sysfs",    "devtmpfs",  "devpts",  "cgroup",      "cgroup2",
+        "pstore",    "bpf",      "tracefs",   "debugfs", "securityfs",  "mqueue",
+        "hugetlbfs", "configfs", "fusectl",   "autofs",  "binfmt_misc", "rpc_pipefs",
+        "nsfs",      "efivarfs", "selinuxfs", "ramfs",   "squashfs"};
+    return pseudo.contains(type);
+}
+
+bool IsUnder(const QString& dir, const QString& root) {
+    if (root == QLatin1String("/"))
+        return dir.startsWith(QLatin1Char('/'));
+    return dir == root || dir.startsWith(root + QLatin1Char('/'));
+}
+
+QStringList MountedRoots() {
+    QStringList roots;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (!volume.isValid() || !volume.isReady() || IsPseudoFileSystem(volume.fileSystemType()))
+            continue;
+        const QString root = volume.rootPath();
+        // Bind mounts of single files (as containers make) are no volumes.
+        if (root.startsWith(QLatin1String("/proc")) || root.startsWith(QLatin1String("/sys")) ||
+            !QFileInfo(root).isDir())
+            continue;
+        roots << root;
+    }
+    return roots;
+}
+
+} // namespace
+
+VolumeSelector::VolumeSelector(QWidget* parent) : QComboBox(parent) {
+    fill();
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        const QString root = itemData(index).toString();
+        emit volumeChosen(lastDirectory_.value(root, root));
+    });
+}
+
+QStringList VolumeSelector::offeredRoots(const QStringList& mountPoints, const QString& home) {
+    QStringList roots{QStringLiteral("/")};
+    if (!home.isEmpty() && home != QLatin1String("/"))
+        roots << home;
+    for (const QString& point : mountPoints) {
+        if (!roots.contains(point))
+            roots << point;
+    }
+    return roots;
+}
+
+void VolumeSelector::fill() {
+    for (const QString& root : offeredRoots(MountedRoots(), QDir::homePath()))
+        addItem(root == QDir::homePath() ? root + QStringLiteral(" (home)") : root, root);
+}
+
+QStringList VolumeSelector::volumes() const {
+    QStringList roots;
+    for (int i = 0; i < count(); ++i)
+        roots << itemData(i).toString();
+    return roots;
+}
+
+int VolumeSelector::volumeIndexOf(const QString& dir) const {
+    int best = -1;
+    int bestLength = -1;
+    for (int i = 0; i < count(); ++i) {
+        const QString root = itemData(i).toString();
+        if (IsUnder(dir, root) && root.size() > bestLength) {
+            best = i;
+            bestLength = root.size();
+        }
+    }
+    return best;
+}
+
+void VolumeSelector::showDirectory(const QString& dir) {
+    const int index = volumeIndexOf(dir);
+    if (index < 0)
+        return;
+    lastDirectory_.insert(itemData(index).toString(), dir);
+    setCurrentIndex(index);
+}
