@@ -33,7 +33,10 @@ bool fitsColumn(int col, CellKind kind) {
 
 } // namespace
 
-ComparisonGrid::ComparisonGrid() : rows_(1) {}
+ComparisonGrid::ComparisonGrid() : rows_(1) {
+    // A million rows must stay cheap: no row may grow past two pointers and its kinds.
+    static_assert(sizeof(Row) <= 32);
+}
 
 int ComparisonGrid::rowCount() const {
     return static_cast<int>(rows_.size());
