@@ -31,6 +31,9 @@ QFont ComparisonView::gridFont() {
     font.setFixedPitch(true);
     font.setPixelSize(12);
     font.setBold(true);
+    // Whole-pixel glyph advances: a 44-character line is 308 pixels wide, as
+    // designed, and fits its column with or without the scroll bar.
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 
