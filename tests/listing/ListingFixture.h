@@ -1,0 +1,64 @@
+#pragma once
+
+#include "support/TestDir.h"
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <functional>
+#include <stdexcept>
+
+// Entries that TestDir does not make: FIFOs, sockets, links and sparse files.
+namespace fixture {
+
+inline void fifo(const TestDir& dir, const std::string& name) {
+    if (::mkfifo(dir.file(name).c_str(), 0644) != 0)
+        throw std::runtime_error("mkfifo failed");
+}
+
+inline void socket(const TestDir& dir, const std::string& name) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = dir.file(name);
+    if (path.size() >= sizeof address.sun_path)
+        throw std::runtime_error("socket path too long");
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::close(fd);
+    if (bound != 0)
+        throw std::runtime_error("bind failed");
+}
+
+inline void symlink(const TestDir& dir, const std::string& target, const std::string& name) {
+    if (::symlink(target.c_str(), dir.file(name).c_str()) != 0)
+        throw std::runtime_error("symlink failed");
+}
+
+// A file of the given size that takes no space.
+inline void sparse(const TestDir& dir, const std::string& name, off_t size, std::time_t mtime) {
+    const int fd = ::open(dir.file(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 || ::ftruncate(fd, size) != 0)
+        throw std::runtime_error("ftruncate failed");
+    ::close(fd);
+    dir.setTime(name, mtime);
+}
+
+// Runs body in a child process that has dropped root for "nobody"; returns
+// the child's exit code (the body's result), or -1 when it did not exit.
+inline int asNobody(const std::function<int()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(100);
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace fixture
