@@ -214,7 +214,6 @@ void TMainForm::buildFilesPanel() {
                                    &TMainForm::DifferentFilesClick);
     AlikeFiles = addViewButton("AlikeFiles", 216, 89, QStringLiteral("Ali&ke Files"),
                                &TMainForm::AlikeFilesClick);
-    AllFiles->setChecked(true);
     updateViewFocusPolicies();
 }
 
@@ -223,6 +222,7 @@ QRadioButton* TMainForm::addViewButton(const char* name, int left, int width,
     auto* button = new QRadioButton(caption, FilesPanel);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(left, 4, width, 17);
+    button->setChecked(button->objectName() == QLatin1String("AllFiles"));
     // Only a newly selected view runs a match pass: toggled(true) comes once
     // per change, never for a click on the button already selected.
     connect(button, &QRadioButton::toggled, this, [this, handler](bool checked) {

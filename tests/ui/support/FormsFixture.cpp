@@ -1,4 +1,4 @@
-#include "support/FormsFixture.h"
+#include "ui/support/FormsFixture.h"
 
 #include "ui/AppForms.h"
 #include "ui/ComparisonView.h"

@@ -1,4 +1,4 @@
-#include "support/MessageRecorder.h"
+#include "ui/support/MessageRecorder.h"
 
 #include <QStringList>
 

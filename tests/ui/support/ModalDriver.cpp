@@ -1,4 +1,4 @@
-#include "support/ModalDriver.h"
+#include "ui/support/ModalDriver.h"
 
 #include <QApplication>
 #include <QTimer>
