@@ -9,10 +9,11 @@
 // strings. None of them ever opens a FIFO, socket or device.
 
 // Starts a search for path, which is a directory, "/", and a DOS-style mask
-// ("*" any run, "?" one character, case-insensitive, a mask ending in ".*"
-// also matches names without a dot, an empty mask matches nothing). Only
-// entries whose attribute bits lie within attrMask, or that have none, are
-// returned. Returns 0 with the first matching entry in rec, nonzero when there
+// ("*" any run, "?" one character, case-insensitive by Unicode case folding,
+// a mask ending in ".*" also matches names without a dot, an empty mask
+// matches nothing). Only entries whose attribute bits lie within attrMask, or
+// that have none, are returned; read-only and archive never keep an entry
+// out. Returns 0 with the first matching entry in rec, nonzero when there
 // is none (the directory is missing or unreadable, or nothing matches).
 int FindFirstEntry(const std::string& path, std::uint8_t attrMask, SearchRecord& rec);
 

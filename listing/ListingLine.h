@@ -30,7 +30,8 @@ int DigitCount(std::uint64_t size);
 
 // The name as a listing shows it: valid UTF-8 kept as it is (case kept),
 // each byte of an invalid sequence replaced by U+FFFD, and control characters
-// (below 0x20 and 0x7F) replaced by "?", so that a line never breaks.
+// (below 0x20, 0x7F, and U+0080 to U+009F) replaced by "?", so that a line
+// never breaks.
 std::string ShownName(std::string_view realName);
 
 // Builds the listing line of one file, in UTF-8: a space, the shown name padded
