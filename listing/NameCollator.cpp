@@ -55,7 +55,8 @@ NameCollator::NameCollator(const std::string& icuLocale) {
         status = U_ZERO_ERROR;
         collator_ = ::ucol_open("", &status);
     }
-    ::ucol_setStrength(collator_, UCOL_SECONDARY);
+    if (collator_)
+        ::ucol_setStrength(collator_, UCOL_SECONDARY);
 }
 
 NameCollator::~NameCollator() {
@@ -63,6 +64,9 @@ NameCollator::~NameCollator() {
 }
 
 std::string NameCollator::sortKey(std::string_view shownName) const {
+    // Without ICU data the names still order, by their bytes.
+    if (!collator_)
+        return std::string(shownName);
     // Shown names are valid UTF-8, so the conversion cannot fail for them;
     // anything else is substituted rather than dropped.
     UChar stackText[256];
