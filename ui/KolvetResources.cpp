@@ -1,5 +1,6 @@
 #include "ui/KolvetResources.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -15,7 +16,10 @@ void InitKolvetResources() {
 
 QPixmap GlyphPixmap(const QString& name, int size, qreal devicePixelRatio) {
     InitKolvetResources();
-    QSvgRenderer renderer(QStringLiteral(":/icons/%1.svg").arg(name));
+    const QString path = QStringLiteral(":/icons/%1.svg").arg(name);
+    if (!QFile::exists(path))
+        return {};
+    QSvgRenderer renderer(path);
     if (!renderer.isValid())
         return {};
     const int pixels = qRound(size * devicePixelRatio);
