@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -40,10 +41,12 @@ void reportTrouble(const std::string& what, const SystemError& error) {
                  error.reason().c_str());
 }
 
-bool sidesAgree(const DirectoryList& source, const DirectoryList& target) {
-    ComparisonGrid different;
-    MatchDifferentFiles(source, target, different);
-    return different.rowCount() == 1 && !different.holdsFile(1, 0) && !different.holdsFile(3, 0);
+// The two sides are read at once: much of a scan is spent waiting on the
+// file system, one side at a time.
+void scanBoth(const std::string& sourcePath, DirectoryList& source, const std::string& targetPath,
+              DirectoryList& target) {
+    std::jthread targetScan([&] { ScanDirectory(targetPath, target); });
+    ScanDirectory(sourcePath, source);
 }
 
 SystemError writeToStandardOutput(const std::string& bytes) {
@@ -67,8 +70,7 @@ ExitCode RunListCommand(const Command& command) {
     }
     DirectoryList source;
     DirectoryList target;
-    ScanDirectory(sourcePath, source);
-    ScanDirectory(targetPath, target);
+    scanBoth(sourcePath, source, targetPath, target);
     ComparisonGrid grid;
     RunMatchPass(command.view, source, target, grid);
     const ListingLayout layout(grid, sourcePath, targetPath);
@@ -79,5 +81,5 @@ ExitCode RunListCommand(const Command& command) {
         reportTrouble("cannot write", error);
         return ExitCode::Trouble;
     }
-    return sidesAgree(source, target) ? ExitCode::Agree : ExitCode::Differ;
+    return SidesAgree(source, target) ? ExitCode::Agree : ExitCode::Differ;
 }

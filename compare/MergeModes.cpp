@@ -62,3 +62,15 @@ void MatchAlikeFiles(const DirectoryList& source, const DirectoryList& target,
                      ComparisonGrid& grid) {
     Merge<MatchMode::Alike>(source, target, grid);
 }
+
+bool SidesAgree(const DirectoryList& source, const DirectoryList& target) {
+    if (source.count() != target.count())
+        return false;
+    for (int i = 0; i < source.count(); ++i) {
+        const DirEntry& a = source.at(i);
+        const DirEntry& b = target.at(i);
+        if (a.stamp != b.stamp || a.name != b.name)
+            return false;
+    }
+    return true;
+}

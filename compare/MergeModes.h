@@ -11,3 +11,7 @@ void MatchDifferentFiles(const DirectoryList& source, const DirectoryList& targe
                          ComparisonGrid& grid);
 void MatchAlikeFiles(const DirectoryList& source, const DirectoryList& target,
                      ComparisonGrid& grid);
+
+// True when the Different view of the two lists has no rows: both hold the
+// same names with the same stamps. Stops at the first difference.
+bool SidesAgree(const DirectoryList& source, const DirectoryList& target);

@@ -100,7 +100,7 @@ void BM_KolvetList(benchmark::State& state) {
 
 void BM_RsyncDryRun(benchmark::State& state) {
     Directories& d = directories();
-    Measure(state,
+    Measure(state, "rsync",
             {"rsync", "--dry-run", "--dirs", "--itemize-changes", d.source + "/", d.target + "/"});
 }
 

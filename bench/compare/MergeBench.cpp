@@ -10,8 +10,8 @@ namespace {
 
 constexpr int EntriesPerSide = 1'000'000;
 
-// Two lists of a million files each: half of the names on both sides, a tenth
-// of those pairs with another time.
+// Two lists of a million files each, their names interleaved: half of the
+// names on both sides, a tenth of those pairs with another time.
 struct Sides {
     DirectoryList source;
     DirectoryList target;
@@ -26,7 +26,7 @@ struct Sides {
             std::snprintf(name, sizeof name, "file%07d.dat", i);
             s.push_back(MakeEntry({name, stamp, static_cast<std::uint64_t>(i)}));
             const bool paired = i % 2 == 0;
-            std::snprintf(name, sizeof name, paired ? "file%07d.dat" : "other%07d.dat", i);
+            std::snprintf(name, sizeof name, paired ? "file%07d.dat" : "file%07d.dbt", i);
             const FileStamp other = paired && i % 20 == 0 ? stamp + 1 : stamp;
             t.push_back(MakeEntry({name, other, static_cast<std::uint64_t>(i)}));
         }

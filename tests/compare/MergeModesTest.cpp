@@ -184,6 +184,15 @@ TEST_P(MergeModesTest, StampsOnlyPairedRowsAndLeavesMarksEmpty) {
     }
 }
 
+TEST_P(MergeModesTest, SidesAgreeExactlyWhenTheDifferentViewHasNoRows) {
+    const MergeCase& c = GetParam();
+    const DirectoryList source = MakeList(c.source);
+    const DirectoryList target = MakeList(c.target);
+    ComparisonGrid different;
+    MatchDifferentFiles(source, target, different);
+    EXPECT_EQ(SidesAgree(source, target), GridRows(different) == NoRows);
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, MergeModesTest, testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
