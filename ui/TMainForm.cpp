@@ -10,6 +10,7 @@
 #include "ui/ColumnLayout.h"
 #include "ui/CommandGuard.h"
 #include "ui/ComparisonView.h"
+#include "ui/FileCommands.h"
 #include "ui/GridModel.h"
 #include "ui/HelpWindow.h"
 #include "ui/KolvetResources.h"
@@ -486,11 +487,11 @@ void TMainForm::CopySelectedClick() {
 void TMainForm::MoveSelectedClick() {
     CopyMove(QStringLiteral("Move"));
 }
-void TMainForm::CopyMove(const QString&) {
-    ShowNotBuiltYet();
+void TMainForm::CopyMove(const QString& operation) {
+    FileCommands(*this).copyMove(operation);
 }
 void TMainForm::DeleteSelectedClick() {
-    ShowNotBuiltYet();
+    FileCommands(*this).deleteMarked();
 }
 void TMainForm::PrintListing1Click() {
     ShowNotBuiltYet();
