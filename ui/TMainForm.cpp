@@ -14,6 +14,7 @@
 #include "ui/GridModel.h"
 #include "ui/HelpWindow.h"
 #include "ui/KolvetResources.h"
+#include "ui/ListingPrinter.h"
 #include "ui/MessageDialog.h"
 #include "ui/TAboutBox.h"
 #include "ui/TDir.h"
@@ -35,11 +36,6 @@ namespace {
 constexpr int RowHeight = 33;
 constexpr int ButtonSize = 25;
 constexpr int FirstPanelWidth = 333;
-
-void ShowNotBuiltYet() {
-    MessageDialog(QStringLiteral("This command is not built yet."), MsgKind::Information,
-                  MsgButtons::Ok);
-}
 
 GridKey ToGridKey(int qtKey) {
     switch (qtKey) {
@@ -494,10 +490,12 @@ void TMainForm::DeleteSelectedClick() {
     FileCommands(*this).deleteMarked();
 }
 void TMainForm::PrintListing1Click() {
-    ShowNotBuiltYet();
+    const ListingLayout layout(grid_, SourcePanel->caption().toStdString(),
+                               TargetPanel->caption().toStdString());
+    ListingPrinter::instance().printListing(layout, this);
 }
 void TMainForm::PrinterSetup1Click() {
-    ShowNotBuiltYet();
+    ListingPrinter::instance().setUpPrinter(this);
 }
 
 void TMainForm::SourceDirectoryBtnClick() {
