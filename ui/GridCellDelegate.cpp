@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // The offset of the plain text from the cell's top-left corner.
@@ -96,18 +99,18 @@ void DrawCheckMark(QPainter* painter, const QRect& box, const QColor& colour) {
 
 void DrawFittedLine(QPainter* painter, QPoint origin, int width, const QString& line,
                     const QString& name, const QString& tail) {
-    const QFontMetrics metrics = painter->fontMetrics();
-    const int baseline = origin.y() + metrics.ascent();
+    const QFontMetricsF metrics(painter->font());
+    const QPointF start(origin.x(), origin.y() + metrics.ascent());
     if (name.isEmpty() || metrics.horizontalAdvance(line) <= width) {
-        painter->drawText(QPoint(origin.x(), baseline), line);
+        painter->drawText(start, line);
         return;
     }
     // Whole characters only, so that the tails of all lines in a column line up.
-    const int charWidth = std::max(1, metrics.horizontalAdvance(QLatin1Char(' ')));
-    const int fitted = (width / charWidth) * charWidth;
-    const int tailWidth = metrics.horizontalAdvance(tail);
-    const int nameWidth = std::max(charWidth, fitted - charWidth - tailWidth);
+    const qreal charWidth = std::max<qreal>(1, metrics.horizontalAdvance(QLatin1Char(' ')));
+    const qreal fitted = std::floor(width / charWidth) * charWidth;
+    const qreal tailWidth = static_cast<qreal>(tail.size()) * charWidth;
+    const qreal nameWidth = std::max(charWidth, fitted - charWidth - tailWidth);
     const QString shortName = metrics.elidedText(name, Qt::ElideMiddle, nameWidth);
-    painter->drawText(QPoint(origin.x(), baseline), QLatin1Char(' ') + shortName);
-    painter->drawText(QPoint(origin.x() + charWidth + nameWidth, baseline), tail);
+    painter->drawText(start, QLatin1Char(' ') + shortName);
+    painter->drawText(start + QPointF(charWidth + nameWidth, 0), tail);
 }
