@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <random>
 
 namespace {
 
@@ -59,13 +60,34 @@ int KindError(const struct stat& st) {
     return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
 }
 
+// The errors with which a file system says it has no files without a name.
+bool NoAnonymousFiles(int errnum) {
+    return errnum == EOPNOTSUPP || errnum == EISDIR || errnum == EINVAL;
+}
+
+// A hidden name in dir that is unlikely to exist.
+std::string HiddenName(const std::string& dir) {
+    static thread_local std::mt19937_64 random{std::random_device{}()};
+    static constexpr char Digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::string name = dir + ".kolvet-";
+    for (int i = 0; i < 10; ++i)
+        name += Digits[random() % 36];
+    return name;
+}
+
 } // namespace
+
+// How the copy is written before it takes the destination's place: into a
+// file without a name, which is given one only when complete (and vanishes by
+// itself if anything fails, even a crash), or where the file system has no
+// such files, into a hidden file that is renamed.
+enum class TempKind { Anonymous, Named };
 
 // One copy from start to end; its destructor removes an unfinished temporary file.
 class FileCopier::Job {
 public:
-    Job(FileCopier& owner, const std::string& source, const std::string& dest)
-        : owner_(owner), io_(owner.io_), source_(source), dest_(dest) {}
+    Job(FileCopier& owner, const std::string& source, const std::string& dest, TempKind kind)
+        : owner_(owner), io_(owner.io_), source_(source), dest_(dest), kind_(kind) {}
     ~Job() {
         if (!tempPath_.empty())
             ::unlink(tempPath_.c_str());
@@ -74,6 +96,8 @@ public:
     Job& operator=(const Job&) = delete;
 
     CopyResult run(Durability durability);
+    // The file without a name could not be given one: try again with a named one.
+    bool retryNamed() const { return retryNamed_; }
 
 private:
     CopyResult openSource();
@@ -84,6 +108,9 @@ private:
     int copyChunk(off_t offset, off_t length, off_t& copied);
     ssize_t bufferCopy(off_t offset, off_t length);
     CopyResult finish(Durability durability);
+    CopyResult placeNamed();
+    CopyResult placeAnonymous();
+    int linkHidden(std::string& hidden);
     CopyResult syncDirectory() const;
     CopyResult destFailure(int errnum) const { return CopyResult::failure(errnum, dest_); }
 
@@ -94,7 +121,9 @@ private:
     struct stat sourceStat_ {};
     Descriptor in_;
     Descriptor out_;
-    std::string tempPath_; // set while an unfinished temporary file exists
+    TempKind kind_;
+    std::string tempPath_; // set while a named temporary file exists
+    bool retryNamed_ = false;
     bool useRange_ = true;
     off_t end_ = 0;     // the length the copy gets
     off_t written_ = 0; // end of the last data written
@@ -143,6 +172,16 @@ CopyResult FileCopier::Job::checkDest() const {
 }
 
 CopyResult FileCopier::Job::createTemp() {
+    if (kind_ == TempKind::Anonymous) {
+        const int fd = io_.openAnonymous(DirectoryPart(dest_));
+        if (fd >= 0) {
+            out_.reset(fd);
+            return CopyResult::success();
+        }
+        if (!NoAnonymousFiles(errno))
+            return destFailure(errno);
+        kind_ = TempKind::Named;
+    }
     std::string name = DirectoryPart(dest_) + ".kolvet-XXXXXX";
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0)
@@ -245,12 +284,52 @@ CopyResult FileCopier::Job::finish(Durability durability) {
         return destFailure(errno);
     if (durability == Durability::Synced && io_.fsync(out) != 0)
         return destFailure(errno);
+    const CopyResult placed = kind_ == TempKind::Named ? placeNamed() : placeAnonymous();
+    if (!placed.ok())
+        return placed;
+    return durability == Durability::Synced ? syncDirectory() : CopyResult::success();
+}
+
+CopyResult FileCopier::Job::placeNamed() {
     if (out_.close() != 0)
         return destFailure(errno);
     if (io_.rename(tempPath_, dest_) != 0)
         return destFailure(errno);
     tempPath_.clear();
-    return durability == Durability::Synced ? syncDirectory() : CopyResult::success();
+    return CopyResult::success();
+}
+
+int FileCopier::Job::linkHidden(std::string& hidden) {
+    int linked = -1;
+    for (int attempt = 0; attempt < 100 && linked != 0; ++attempt) {
+        hidden = HiddenName(DirectoryPart(dest_));
+        linked = io_.linkAnonymous(out_.get(), hidden);
+        if (linked != 0 && errno != EEXIST)
+            break;
+    }
+    return linked;
+}
+
+CopyResult FileCopier::Job::placeAnonymous() {
+    if (io_.linkAnonymous(out_.get(), dest_) != 0) {
+        if (errno != EEXIST) {
+            retryNamed_ = true;
+            return destFailure(errno);
+        }
+        // A file to replace: name the copy beside it, then rename it over it.
+        std::string hidden;
+        if (linkHidden(hidden) != 0) {
+            retryNamed_ = true;
+            return destFailure(errno);
+        }
+        tempPath_ = hidden;
+        if (io_.rename(tempPath_, dest_) != 0)
+            return destFailure(errno);
+        tempPath_.clear();
+    }
+    if (out_.close() != 0)
+        return destFailure(errno);
+    return CopyResult::success();
 }
 
 CopyResult FileCopier::Job::syncDirectory() const {
@@ -266,6 +345,12 @@ FileCopier::FileCopier(FileIo& io) : io_(io) {}
 
 CopyResult FileCopier::copy(const std::string& source, const std::string& dest,
                             Durability durability) {
-    Job job(*this, source, dest);
+    {
+        Job job(*this, source, dest, TempKind::Anonymous);
+        CopyResult result = job.run(durability);
+        if (!job.retryNamed())
+            return result;
+    }
+    Job job(*this, source, dest, TempKind::Named);
     return job.run(durability);
 }

@@ -12,11 +12,12 @@
 enum class Durability { Plain, Synced };
 
 // Copies one regular file (or what a symbolic link names) to a path, safely:
-// the data goes into a hidden temporary file in the destination's directory,
-// which takes the source's modification time and permission bits and replaces
-// the destination only when all of it was written. On any failure the
-// temporary file is removed and the destination is as it was. Holes of a
-// sparse source stay holes.
+// the data goes into a temporary file in the destination's directory (one
+// without a name where the file system allows it, else a hidden one), which
+// takes the source's modification time and permission bits and takes the
+// destination's place only when all of it was written. On any failure the
+// temporary file is gone and the destination is as it was. Holes of a sparse
+// source stay holes.
 //
 // Refused: a source that is not a regular file, a destination that is the
 // source itself (same device and inode), a destination that is a directory or

@@ -16,6 +16,10 @@ public:
     virtual ssize_t pread(int fd, void* buffer, size_t length, off_t offset);
     virtual ssize_t pwrite(int fd, const void* buffer, size_t length, off_t offset);
     virtual int fsync(int fd);
+    // A file without a name in dir (O_TMPFILE), and giving it the name path
+    // (never replacing an entry: EEXIST when path exists).
+    virtual int openAnonymous(const std::string& dir);
+    virtual int linkAnonymous(int fd, const std::string& path);
     // Puts a finished temporary file in place of path, replacing what is there.
     virtual int rename(const std::string& from, const std::string& to);
     // RemoveFile of the file services.

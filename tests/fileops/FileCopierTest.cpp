@@ -294,11 +294,49 @@ INSTANTIATE_TEST_SUITE_P(Errors, FallsBackToReadAndWrite,
                              }
                          });
 
+struct WithoutAnonymousCase {
+    const char* name;
+    FaultStep step;
+    int errnum;
+    bool targetExists;
+};
+
+// Where files without a name are missing, or cannot be named, the copy takes
+// a hidden named file instead.
+class CopiesWithoutAnonymousFiles : public ::testing::TestWithParam<WithoutAnonymousCase> {};
+
+TEST_P(CopiesWithoutAnonymousFiles, Case) {
+    TestDir source, target;
+    source.write("a.dat", "new content", Noon2021);
+    if (GetParam().targetExists)
+        target.write("a.dat", "old target");
+    FaultyIo io(GetParam().step, GetParam().errnum);
+
+    const CopyResult result = FileCopier(io).copy(source.file("a.dat"), target.file("a.dat"));
+
+    ASSERT_TRUE(result.ok()) << result.error.errorCodeText();
+    EXPECT_EQ(ReadAll(target.file("a.dat")), "new content");
+    EXPECT_EQ(Stat(target.file("a.dat")).st_mtim.tv_sec, Noon2021);
+    EXPECT_TRUE(TemporaryFiles(target.dir()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CopiesWithoutAnonymousFiles,
+    ::testing::Values(
+        WithoutAnonymousCase{"NotSupported", FaultStep::NoAnonymous, EOPNOTSUPP, false},
+        WithoutAnonymousCase{"NotSupportedOverAFile", FaultStep::NoAnonymous, EOPNOTSUPP, true},
+        WithoutAnonymousCase{"CannotBeNamed", FaultStep::NoLink, EPERM, false},
+        WithoutAnonymousCase{"CannotBeNamedOverAFile", FaultStep::NoLink, ENOENT, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+enum class Temp { Anonymous, Named };
+
 struct FaultCase {
     const char* name;
     FaultStep step;
     int errnum;
     Durability durability;
+    Temp temp = Temp::Anonymous;
 };
 
 class AnyFailedStepLeavesTheTargetAsItWas : public ::testing::TestWithParam<FaultCase> {};
@@ -309,6 +347,8 @@ TEST_P(AnyFailedStepLeavesTheTargetAsItWas, Step) {
     source.write("a.dat", content);
     target.write("a.dat", "old target");
     FaultyIo io(GetParam().step, GetParam().errnum, 300 << 10);
+    if (GetParam().temp == Temp::Named)
+        io.setNamedOnly();
 
     const CopyResult result =
         FileCopier(io).copy(source.file("a.dat"), target.file("a.dat"), GetParam().durability);
@@ -321,11 +361,15 @@ TEST_P(AnyFailedStepLeavesTheTargetAsItWas, Step) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, AnyFailedStepLeavesTheTargetAsItWas,
-    ::testing::Values(FaultCase{"CopyRangeIoError", FaultStep::CopyRange, EIO, Durability::Plain},
-                      FaultCase{"ReadPartWay", FaultStep::Read, EIO, Durability::Plain},
-                      FaultCase{"WritePartWay", FaultStep::Write, ENOSPC, Durability::Plain},
-                      FaultCase{"Fsync", FaultStep::Fsync, EIO, Durability::Synced},
-                      FaultCase{"Rename", FaultStep::Rename, EACCES, Durability::Plain}),
+    ::testing::Values(
+        FaultCase{"CopyRangeIoError", FaultStep::CopyRange, EIO, Durability::Plain},
+        FaultCase{"ReadPartWay", FaultStep::Read, EIO, Durability::Plain},
+        FaultCase{"WritePartWay", FaultStep::Write, ENOSPC, Durability::Plain},
+        FaultCase{"Fsync", FaultStep::Fsync, EIO, Durability::Synced},
+        FaultCase{"Rename", FaultStep::Rename, EACCES, Durability::Plain},
+        FaultCase{"NamedWritePartWay", FaultStep::Write, ENOSPC, Durability::Plain, Temp::Named},
+        FaultCase{"NamedFsync", FaultStep::Fsync, EIO, Durability::Synced, Temp::Named},
+        FaultCase{"NamedRename", FaultStep::Rename, EACCES, Durability::Plain, Temp::Named}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FileCopier, PulsesDuringALargeFile) {

@@ -113,7 +113,8 @@ private:
 };
 
 // One step of the copy or the move fails with a set error; the rest work.
-enum class FaultStep { None, CopyRange, Read, Write, Fsync, Rename, Remove };
+// NoAnonymous and NoLink take away files without a name, or naming them.
+enum class FaultStep { None, CopyRange, Read, Write, Fsync, Rename, Remove, NoAnonymous, NoLink };
 
 class FaultyIo : public FileIo {
 public:
@@ -141,6 +142,16 @@ public:
         return FileIo::pwrite(fd, buffer, length, offset);
     }
     int fsync(int fd) override { return step_ == FaultStep::Fsync ? fail() : FileIo::fsync(fd); }
+    int openAnonymous(const std::string& dir) override {
+        if (namedOnly_) {
+            errno = EOPNOTSUPP;
+            return -1;
+        }
+        return step_ == FaultStep::NoAnonymous ? fail() : FileIo::openAnonymous(dir);
+    }
+    int linkAnonymous(int fd, const std::string& path) override {
+        return step_ == FaultStep::NoLink ? fail() : FileIo::linkAnonymous(fd, path);
+    }
     int rename(const std::string& from, const std::string& to) override {
         return step_ == FaultStep::Rename ? fail() : FileIo::rename(from, to);
     }
@@ -152,6 +163,9 @@ public:
         return FileIo::removeFile(path);
     }
 
+    // Besides the fault, a file system without files that have no name.
+    void setNamedOnly() { namedOnly_ = true; }
+
 private:
     int fail() const {
         errno = errnum_;
@@ -161,6 +175,7 @@ private:
     FaultStep step_;
     int errnum_;
     long long afterBytes_;
+    bool namedOnly_ = false;
 };
 
 } // namespace filetest
