@@ -83,6 +83,7 @@ private slots:
     void emptyGridDrawsNoMarkAndNoEmphasis();
 
     void swapExchangesTheSides();
+    void swapKeepsTheViewWhereItWas();
 
 private:
     void loadFixture();
@@ -531,6 +532,23 @@ void tst_GridView::swapExchangesTheSides() {
     QCOMPARE(markOf(SourceOnlyRow), CellKind::Check);
     QCOMPARE(grid().cell(TargetMark, SourceOnlyRow).kind, CellKind::Empty);
     QCOMPARE(grid().cell(SourceLine, SourceOnlyRow).file->name, std::string("a.txt"));
+}
+
+void tst_GridView::swapKeepsTheViewWhereItWas() {
+    TestDir many;
+    for (int i = 0; i < 100; ++i)
+        many.write(QStringLiteral("f%1.txt").arg(i, 3, 10, QLatin1Char('0')).toStdString(), "x");
+    loadSides(many, *target_);
+    QScrollBar* bar = view_->verticalScrollBar();
+    QVERIFY(bar->maximum() > 50);
+    setCurrent(SourceLine, 50);
+    bar->setValue(40);
+    QVERIFY(view_->visualRect(view_->currentIndex()).intersects(view_->viewport()->rect()));
+
+    form_->SwapBtnClick();
+
+    QCOMPARE(bar->value(), 40);
+    QCOMPARE(view_->currentIndex(), view_->gridModel()->index(50, SourceLine));
 }
 
 QTEST_MAIN(tst_GridView)
