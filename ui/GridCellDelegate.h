@@ -25,7 +25,7 @@ private:
     QAbstractItemView* view_;
 };
 
-// Draws a check mark filling most of box, in the painter's pen colour.
+// Draws a check mark of the given colour, centred in box and filling most of it.
 void DrawCheckMark(QPainter* painter, const QRect& box, const QColor& colour);
 
 // Draws a listing line from origin (its top-left), within width pixels: the
