@@ -10,25 +10,21 @@
 
 namespace {
 
+QString PathText(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
 void ChooseSides(TMainForm& form, const std::vector<std::string>& sidePaths) {
     if (sidePaths.size() > 0)
-        RunGuarded([&] {
-            form.ChooseSourcePath(QFile::decodeName(QByteArray::fromStdString(sidePaths[0])));
-        });
+        RunGuarded([&] { form.ChooseSourcePath(PathText(sidePaths[0])); });
     if (sidePaths.size() > 1)
-        RunGuarded([&] {
-            form.ChooseTargetPath(QFile::decodeName(QByteArray::fromStdString(sidePaths[1])));
-        });
+        RunGuarded([&] { form.ChooseTargetPath(PathText(sidePaths[1])); });
 }
 
 } // namespace
 
-int RunKolvetWindow(int& argc, char** argv, const std::vector<std::string>& sidePaths) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("kolvet"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Kolvet"));
+int RunKolvetForms(const std::vector<std::string>& sidePaths) {
     InitKolvetResources();
-    QApplication::setWindowIcon(ProgramIcon());
     AppForms::create();
     TMainForm* form = AppForms::MainForm();
     form->show();
@@ -36,4 +32,13 @@ int RunKolvetWindow(int& argc, char** argv, const std::vector<std::string>& side
     QApplication::exec();
     AppForms::destroy();
     return 0;
+}
+
+int RunKolvetWindow(int& argc, char** argv, const std::vector<std::string>& sidePaths) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("kolvet"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Kolvet"));
+    InitKolvetResources();
+    QApplication::setWindowIcon(ProgramIcon());
+    return RunKolvetForms(sidePaths);
 }
