@@ -82,7 +82,7 @@ std::string ListingFileBytes(const ListingLayout& layout) {
 SystemError WriteFileAtomically(const std::string& path, std::string_view bytes) {
     QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path)));
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failure(path);
     errno = 0;
     const auto size = static_cast<qint64>(bytes.size());

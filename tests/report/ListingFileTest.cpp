@@ -1,6 +1,7 @@
 #include "report/ListingFile.h"
 
 #include "AsNobody.h"
+#include "SmallFileLimit.h"
 #include "compare/Entries.h"
 #include "compare/MatchPass.h"
 #include "support/TestDir.h"
@@ -168,6 +169,20 @@ TEST_F(ListingWriteTest, ADirectoryAtThePathIsAnErrorAndStaysAsItWas) {
     dir.write("taken/inside.txt", "kept");
     EXPECT_TRUE(WriteFileAtomically(dir.file("taken"), "new").failed());
     EXPECT_EQ(ReadFile(dir.file("taken/inside.txt")), "kept");
+}
+
+TEST_F(ListingWriteTest, AWriteCutShortIsAnErrorAndTheOldFileStays) {
+    const std::string path = dir.write("listing.txt", "old listing\r\n");
+    SystemError error;
+    {
+        const SmallFileLimit limit;
+        error = WriteFileAtomically(path, std::string(100, 'x'));
+    }
+    EXPECT_EQ(error.errnum, EFBIG);
+    EXPECT_EQ(ReadFile(path), "old listing\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST_F(ListingWriteTest, AFailureLeavesTheExistingFileAsItWas) {

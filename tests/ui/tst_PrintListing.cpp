@@ -1,0 +1,312 @@
+#include "report/SmallFileLimit.h"
+#include "support/TestDir.h"
+#include "ui/support/FormsFixture.h"
+#include "ui/support/MessageRecorder.h"
+
+#include "ui/ListingPrinter.h"
+#include "ui/PrintDialogs.h"
+#include "ui/TMainForm.h"
+
+#include <QAction>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+const std::string Spaces44(44, ' ');
+const std::string A = " a.txt                 5   7/03/95   2:05pm ";
+const std::string B = " b.txt                 2   7/03/95   2:05pm ";
+const std::string C = " c.txt                 3  11/28/03  12:07am ";
+const std::string DSource = " d.txt                 1  11/28/03  12:07am ";
+const std::string DTarget = " d.txt                 2  11/28/03  12:07am ";
+const std::string ESource = " e.txt                 4  11/28/03  12:07am ";
+const std::string ETarget = " e.txt                 4   7/03/95   2:05pm ";
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+// Answers the print, save and set-up dialogs in place of the user, and
+// records what they were shown.
+class FakePrintDialogs : public PrintDialogs {
+public:
+    FakePrintDialogs() { SetPrintDialogs(this); }
+    ~FakePrintDialogs() override { SetPrintDialogs(nullptr); }
+
+    bool printAccepted = true;
+    bool printToFile = true;
+    QString pdfPath; // when set, the print dialog chooses PDF output to it
+    std::optional<QString> savePath;
+    QString setUpPdfPath; // when set, the set-up dialog chooses PDF output to it
+
+    int printShown = 0;
+    int saveShown = 0;
+    bool printToFileShown = false;
+    QString saveTitle;
+    QString lastPathShown;
+    QPrinter* printerShown = nullptr;
+
+    bool print(QPrinter& printer, bool& toFile, QWidget*) override {
+        ++printShown;
+        printToFileShown = toFile;
+        printerShown = &printer;
+        if (!pdfPath.isEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdfPath);
+        }
+        if (printAccepted)
+            toFile = printToFile;
+        return printAccepted;
+    }
+    std::optional<QString> save(const QString& title, const QString& lastPath, QWidget*) override {
+        ++saveShown;
+        saveTitle = title;
+        lastPathShown = lastPath;
+        return savePath;
+    }
+    void setUp(QPrinter& printer, QWidget*) override {
+        printerShown = &printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(setUpPdfPath);
+    }
+};
+
+QString Run(const QString& program, const QStringList& args) {
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+// Print Listing and Printer Setup through the real commands, with the dialogs
+// and the message boxes answered through their seams.
+class PrintListingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void writesTheListingFile();
+    void cancelWritesNothing_data();
+    void cancelWritesNothing();
+    void asksBeforeOverwriting_data();
+    void asksBeforeOverwriting();
+    void keepsPrintToFileAndTheLastFileName();
+    void aWriteFailureLeavesTheOldFile();
+    void printsToPdf();
+    void printsOnThePrinterChosenInSetup();
+    void aJobThatCannotStartIsReported();
+
+private:
+    std::string expectedListing() const;
+    QString pdfText(const QString& pdf) const;
+
+    std::unique_ptr<TestDir> dir;
+    std::unique_ptr<FormsFixture> forms;
+    std::unique_ptr<FakePrintDialogs> dialogs;
+    std::unique_ptr<MessageRecorder> messages;
+};
+
+// Source a.txt, b.txt, d.txt, e.txt; target b.txt (same time), c.txt, d.txt
+// (newer), e.txt (older).
+void PrintListingTest::init() {
+    dir = std::make_unique<TestDir>();
+    const std::time_t older = TestDir::localTime(1995, 7, 3, 14, 5, 30);
+    const std::time_t newer = TestDir::localTime(2003, 11, 28, 0, 7, 0);
+    dir->mkdir("src");
+    dir->mkdir("tgt");
+    dir->mkdir("out");
+    dir->write("src/a.txt", "hello", older);
+    dir->write("src/b.txt", "bb", older);
+    dir->write("src/d.txt", "d", newer);
+    dir->write("src/e.txt", "eeee", newer);
+    dir->write("tgt/b.txt", "bb", older);
+    dir->write("tgt/c.txt", "ccc", newer);
+    dir->write("tgt/d.txt", "dd", newer + 2);
+    dir->write("tgt/e.txt", "eeee", older);
+    forms = std::make_unique<FormsFixture>();
+    forms->main().ChooseSourcePath(QString::fromStdString(dir->dir() + "src/*.*"));
+    forms->main().ChooseTargetPath(QString::fromStdString(dir->dir() + "tgt/*.*"));
+    dialogs = std::make_unique<FakePrintDialogs>();
+    messages = std::make_unique<MessageRecorder>();
+}
+
+void PrintListingTest::cleanup() {
+    messages.reset();
+    dialogs.reset();
+    forms.reset();
+    dir.reset();
+}
+
+std::string PrintListingTest::expectedListing() const {
+    const std::string source = dir->dir() + "src/*.*";
+    const std::string target = dir->dir() + "tgt/*.*";
+    std::string bytes = source + std::string(45 - source.size(), ' ') + "\t" + target + "\r\n\r\n";
+    for (const auto& [s, t] : std::vector<std::pair<std::string, std::string>>{
+             {A, Spaces44}, {B, B}, {Spaces44, C}, {DSource, DTarget}, {ESource, ETarget}})
+        bytes += s + "\t" + t + "\r\n";
+    return bytes;
+}
+
+void PrintListingTest::writesTheListingFile() {
+    const std::string path = dir->file("out/listing.txt");
+    dialogs->savePath = QString::fromStdString(path);
+    forms->main().PrintListing1->trigger();
+    QCOMPARE(dialogs->saveTitle, QStringLiteral("Print Listing To File"));
+    QVERIFY(messages->shown().isEmpty());
+    QCOMPARE(ReadFile(path), expectedListing());
+}
+
+void PrintListingTest::cancelWritesNothing_data() {
+    QTest::addColumn<int>("question");
+    QTest::newRow("cancel in the print dialog") << 0;
+    QTest::newRow("cancel in the save dialog") << 1;
+    QTest::newRow("cancel the overwrite question") << 2;
+}
+
+void PrintListingTest::cancelWritesNothing() {
+    QFETCH(int, question);
+    const std::string path = dir->write("out/listing.txt", "old");
+    dialogs->printAccepted = question != 0;
+    if (question != 1)
+        dialogs->savePath = QString::fromStdString(path);
+    messages->queueAnswer(MsgResult::Cancel);
+    forms->main().PrintListing1->trigger();
+    QCOMPARE(dialogs->saveShown, question == 0 ? 0 : 1);
+    QCOMPARE(messages->shown().size(), question == 2 ? 1 : 0);
+    QCOMPARE(ReadFile(path), std::string("old"));
+}
+
+void PrintListingTest::asksBeforeOverwriting_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("nothing there") << "listing.txt" << false;
+    QTest::newRow("a file") << "old.txt" << true;
+    QTest::newRow("a hidden file") << ".hidden" << true;
+    QTest::newRow("a dangling link") << "dangling" << true;
+}
+
+void PrintListingTest::asksBeforeOverwriting() {
+    QFETCH(QString, name);
+    QFETCH(bool, asked);
+    dir->write("out/old.txt", "old");
+    dir->write("out/.hidden", "old");
+    QVERIFY(::symlink("missing-target", dir->file("out/dangling").c_str()) == 0);
+    const QString path = QString::fromStdString(dir->file("out/")) + name;
+    dialogs->savePath = path;
+    forms->main().PrintListing1->trigger();
+    QCOMPARE(messages->shown().size(), asked ? 1 : 0);
+    if (asked) {
+        const ShownMessage& question = messages->shown().first();
+        QCOMPARE(question.text, QStringLiteral("Overwrite ") + path + QLatin1Char('?'));
+        QCOMPARE(question.kind, MsgKind::Confirmation);
+        QCOMPARE(question.buttons, MsgButtons::OkCancel);
+    }
+    QCOMPARE(ReadFile(path.toStdString()), expectedListing());
+}
+
+void PrintListingTest::keepsPrintToFileAndTheLastFileName() {
+    const QString path = QString::fromStdString(dir->file("out/listing.txt"));
+    dialogs->savePath = path;
+    dialogs->printToFile = true;
+    forms->main().PrintListing1->trigger();
+    dialogs->printAccepted = false;
+    forms->main().PrintListing1->trigger();
+    QVERIFY(dialogs->printToFileShown);
+    dialogs->printAccepted = true;
+    forms->main().PrintListing1->trigger();
+    QCOMPARE(dialogs->lastPathShown, path);
+}
+
+void PrintListingTest::aWriteFailureLeavesTheOldFile() {
+    const std::string path = dir->write("out/listing.txt", "old");
+    dialogs->savePath = QString::fromStdString(path);
+    {
+        const SmallFileLimit limit;
+        forms->main().PrintListing1->trigger();
+    }
+    QCOMPARE(messages->texts(), QStringList{"Overwrite " + QString::fromStdString(path) + "?"} +
+                                    QStringList{"File too large."});
+    QCOMPARE(messages->shown().last().kind, MsgKind::AppError);
+    QCOMPARE(ReadFile(path), std::string("old"));
+    QCOMPARE(std::distance(std::filesystem::directory_iterator(dir->file("out")),
+                           std::filesystem::directory_iterator()),
+             1);
+}
+
+QString PrintListingTest::pdfText(const QString& pdf) const {
+    return Run(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
+}
+
+void PrintListingTest::printsToPdf() {
+    const QString pdf = QString::fromStdString(dir->file("out/listing.pdf"));
+    dialogs->printToFile = false;
+    dialogs->pdfPath = pdf;
+    forms->main().PrintListing1->trigger();
+    QVERIFY2(messages->shown().isEmpty(), qPrintable(messages->texts().join('|')));
+    QCOMPARE(dialogs->saveShown, 0);
+
+    // Text and line order, and the target parts starting in one column.
+    QStringList lines = pdfText(pdf).split('\n', Qt::SkipEmptyParts);
+    lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+    QCOMPARE(lines.size(), 6);
+    QVERIFY(lines[0].contains(QString::fromStdString(dir->dir() + "src/*.*")));
+    QVERIFY(lines[0].contains(QString::fromStdString(dir->dir() + "tgt/*.*")));
+    const QStringList names = {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"};
+    for (int row = 0; row < names.size(); ++row)
+        QVERIFY2(lines[row + 1].contains(names[row]), qPrintable(lines[row + 1]));
+    const qsizetype targetColumn = lines[2].lastIndexOf("b.txt");
+    QVERIFY(targetColumn > lines[2].indexOf("b.txt"));
+    QCOMPARE(lines[3].indexOf("c.txt"), targetColumn);
+    QCOMPARE(lines[4].lastIndexOf("d.txt"), targetColumn);
+    QCOMPARE(lines[5].lastIndexOf("e.txt"), targetColumn);
+    QCOMPARE(lines[1].indexOf("a.txt"), lines[2].indexOf("b.txt"));
+
+    // Exactly the older file of each differing pair is in the bold italic
+    // face: the source d.txt and the target e.txt.
+    const QString fonts = Run(QStringLiteral("pdffonts"), {pdf});
+    QVERIFY2(fonts.contains("LiberationMono-BoldItalic"), qPrintable(fonts));
+    QVERIFY2(fonts.contains(QRegularExpression("LiberationMono-Bold\\s")), qPrintable(fonts));
+    const QString xml = Run(QStringLiteral("pdftohtml"), {"-xml", "-i", "-stdout", "-q", pdf});
+    QStringList italic;
+    const QRegularExpression italicText("<i>(?:<b>)?([^<]*)");
+    for (auto match = italicText.globalMatch(xml); match.hasNext();)
+        italic << match.next().captured(1).simplified();
+    QCOMPARE(italic, (QStringList{QString::fromStdString(DSource).simplified(),
+                                  QString::fromStdString(ETarget).simplified()}));
+}
+
+void PrintListingTest::printsOnThePrinterChosenInSetup() {
+    const QString pdf = QString::fromStdString(dir->file("out/setup.pdf"));
+    dialogs->setUpPdfPath = pdf;
+    forms->main().PrinterSetup1->trigger();
+    QPrinter* setUp = dialogs->printerShown;
+    dialogs->printToFile = false;
+    forms->main().PrintListing1->trigger();
+    QCOMPARE(dialogs->printerShown, setUp);
+    QVERIFY(messages->shown().isEmpty());
+    QVERIFY(pdfText(pdf).contains("a.txt"));
+}
+
+void PrintListingTest::aJobThatCannotStartIsReported() {
+    dialogs->printToFile = false;
+    dialogs->pdfPath = QString::fromStdString(dir->file("missing/listing.pdf"));
+    forms->main().PrintListing1->trigger();
+    QCOMPARE(messages->shown().size(), 1);
+    QCOMPARE(messages->shown().first().kind, MsgKind::AppError);
+    QVERIFY(messages->shown().first().text.endsWith('.'));
+}
+
+QTEST_MAIN(PrintListingTest)
+#include "tst_PrintListing.moc"
