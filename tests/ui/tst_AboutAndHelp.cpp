@@ -11,7 +11,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 // The about box, the help window and the glyphs built into the program.
 class AboutAndHelpTest : public QObject {
@@ -20,6 +22,7 @@ private slots:
     void aboutBoxShowsAndCloses();
     void helpOpensAtContents_data();
     void helpOpensAtContents();
+    void contentsLinksLeadToTheirSections();
     void glyphsAreBuiltIn_data();
     void glyphsAreBuiltIn();
 };
@@ -78,6 +81,32 @@ void AboutAndHelpTest::helpOpensAtContents() {
         QVERIFY2(text.contains(QLatin1String(section)), section);
     help->close();
     QVERIFY(form.isVisible());
+}
+
+void AboutAndHelpTest::contentsLinksLeadToTheirSections() {
+    FormsFixture forms;
+    HelpWindow* help = forms.main().helpWindow();
+    help->resize(400, 300);
+    help->showContents();
+    QTextDocument* document = help->browser()->document();
+    QStringList links;
+    QStringList names;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.anchorHref().startsWith(QLatin1Char('#')))
+                links << format.anchorHref().mid(1);
+            names << format.anchorNames();
+        }
+    }
+    QCOMPARE(links.size(), 11);
+    QScrollBar* bar = help->browser()->verticalScrollBar();
+    for (const QString& link : links) {
+        QVERIFY2(names.contains(link), qPrintable(link));
+        bar->setValue(0);
+        help->browser()->setSource(QUrl(QLatin1Char('#') + link));
+        QVERIFY2(bar->value() > 0, qPrintable(link));
+    }
 }
 
 void AboutAndHelpTest::glyphsAreBuiltIn_data() {

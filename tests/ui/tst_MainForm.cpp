@@ -34,6 +34,7 @@ private slots:
     void views();
     void newViewDropsMarks();
     void sameViewRunsNoPass();
+    void keyboardReachesViews();
     void swapExchangesSidesAndCounts();
     void exitClosesTheWindow();
 };
@@ -291,6 +292,26 @@ void MainFormTest::sameViewRunsNoPass() {
     QVERIFY(form.AllFiles->isChecked());
     QVERIFY(form.grid().isMarked(0));
     QCOMPARE(form.grid().currentRow(), 2);
+}
+
+void MainFormTest::keyboardReachesViews() {
+    FormsFixture forms;
+    TMainForm& form = forms.main();
+    TwoSides sides;
+    sides.chooseBoth(form);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.StringGrid1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.AllFiles));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.StringGrid1));
+    QTest::keyClick(&form, Qt::Key_I, Qt::AltModifier);
+    QTRY_VERIFY(form.DifferentFiles->isChecked());
+    QTRY_COMPARE(form.SourceFiles->caption(), QStringLiteral("1 File(s)"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.DifferentFiles));
+    QTest::keyClick(form.DifferentFiles, Qt::Key_Right);
+    QVERIFY(form.AlikeFiles->isChecked());
+    QCOMPARE(form.TargetFiles->caption(), QStringLiteral("1 File(s)"));
 }
 
 void MainFormTest::swapExchangesSidesAndCounts() {
