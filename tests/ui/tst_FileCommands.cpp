@@ -393,6 +393,19 @@ void FileCommandsTest::cantMoveReachesTheDefaultErrorBox() {
     QCOMPARE(sides.form().Gauge1->value(), 1);
     QCOMPARE(sides.rows(), rowsBefore);
     QCOMPARE(sides.markCount(), 3);
+
+    // The next command's gauge starts from nothing again. Its one file has
+    // gone, so the error box shows the gauge mid-run.
+    Press(sides.form(), "SpeedUnMarkBtn");
+    sides.mark({"a.txt"});
+    boxes.seen.clear();
+    Press(sides.form(), "SpeedCopyBtn");
+    QCOMPARE(boxes.seen.size(), std::size_t{2});
+    QCOMPARE(boxes.seen[1].message.kind, MsgKind::Error);
+    QVERIFY(boxes.seen[1].gaugeVisible);
+    QCOMPARE(boxes.seen[1].gaugeValue, 0);
+    QCOMPARE(boxes.seen[1].gaugeMaximum, 1);
+    QVERIFY(sides.form().Gauge1->isHidden());
 }
 
 void FileCommandsTest::copiesANameThatIsNotUtf8() {
