@@ -6,24 +6,47 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
 namespace {
 
 constexpr int PathRole = Qt::UserRole;
+constexpr int DepthRole = Qt::UserRole + 1;
 constexpr int IndentStep = 10;
 
-QString normalised(const QString& dir) {
+// Draws each entry shifted right by its depth in the tree.
+class IndentDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem indented = option;
+        indented.rect.setLeft(option.rect.left() + IndentStep * index.data(DepthRole).toInt());
+        QStyledItemDelegate::paint(painter, indented, index);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QSize size = QStyledItemDelegate::sizeHint(option, index);
+        return {size.width() + IndentStep * index.data(DepthRole).toInt(), size.height()};
+    }
+};
+
+QString Normalised(const QString& dir) {
     return QDir::cleanPath(QFileInfo(dir).absoluteFilePath());
 }
 
-QStringList subdirectoryNames(const QString& dir) {
-    // QDir::NoSymLinks is not given: a link to a directory counts as one.
+bool IsHidden(const QString& name) {
+    return name.startsWith(QLatin1Char('.'));
+}
+
+// The visible subdirectories of dir in the name order of the lists; links to
+// directories count as directories. An unreadable dir gives none.
+QStringList SubdirectoryNames(const QString& dir) {
     QStringList names = QDir(dir).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
-    names.erase(std::remove_if(names.begin(), names.end(),
-                               [](const QString& n) { return n.startsWith(QLatin1Char('.')); }),
-                names.end());
+    names.erase(std::remove_if(names.begin(), names.end(), IsHidden), names.end());
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::sort(names.begin(), names.end(), [&collator](const QString& a, const QString& b) {
@@ -38,6 +61,7 @@ QStringList subdirectoryNames(const QString& dir) {
 DirectoryTreeList::DirectoryTreeList(QWidget* parent) : QListWidget(parent) {
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setItemDelegate(new IndentDelegate(this));
     connect(this, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { openEntry(item); });
 }
@@ -45,7 +69,7 @@ DirectoryTreeList::DirectoryTreeList(QWidget* parent) : QListWidget(parent) {
 bool DirectoryTreeList::openDirectory(const QString& dir) {
     if (dir.isEmpty() || !QFileInfo(dir).isDir())
         return false;
-    directory_ = normalised(dir);
+    directory_ = Normalised(dir);
     fill();
     emit directoryChanged(directory_);
     return true;
@@ -54,8 +78,7 @@ bool DirectoryTreeList::openDirectory(const QString& dir) {
 void DirectoryTreeList::fill() {
     clear();
     const QStringList parts = directory_.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    addEntry(QStringLiteral("/"), QStringLiteral("/"), 0,
-             parts.isEmpty() ? QStringLiteral("folderopen") : QStringLiteral("folderopen"));
+    addEntry(QStringLiteral("/"), QStringLiteral("/"), 0, QStringLiteral("folderopen"));
     QString path;
     for (int i = 0; i < parts.size(); ++i) {
         path += QLatin1Char('/') + parts[i];
@@ -63,7 +86,7 @@ void DirectoryTreeList::fill() {
     }
     setCurrentRow(count() - 1);
     const QString prefix = directory_ == QLatin1String("/") ? QString() : directory_;
-    for (const QString& name : subdirectoryNames(directory_))
+    for (const QString& name : SubdirectoryNames(directory_))
         addEntry(prefix + QLatin1Char('/') + name, name, parts.size() + 1,
                  QStringLiteral("folder"));
 }
@@ -72,18 +95,14 @@ void DirectoryTreeList::addEntry(const QString& path, const QString& label, int 
                                  const QString& glyph) {
     auto* item = new QListWidgetItem(GlyphIcon(glyph, 16), label, this);
     item->setData(PathRole, path);
+    item->setData(DepthRole, depth);
     item->setToolTip(path);
-    // Indent by the depth in the tree; a list has no indentation of its own.
-    item->setData(Qt::UserRole + 1, depth);
-    item->setText(QString(depth * 2, QLatin1Char(' ')) + label);
-    (void)IndentStep;
 }
 
 void DirectoryTreeList::openEntry(QListWidgetItem* item) {
     if (!item)
         return;
-    const QString path = item->data(PathRole).toString();
-    if (!openDirectory(path))
+    if (!openDirectory(item->data(PathRole).toString()))
         fill(); // the entry vanished meanwhile: show what is there now
 }
 

@@ -1,6 +1,7 @@
 #include "ui/KolvetResources.h"
 
 #include <QFile>
+#include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -33,6 +34,11 @@ QPixmap GlyphPixmap(const QString& name, int size, qreal devicePixelRatio) {
 }
 
 QIcon GlyphIcon(const QString& name, int size) {
+    // Lists ask for the same few glyphs over and over; draw each once.
+    static QHash<QString, QIcon> drawn;
+    const QString key = name + QLatin1Char('@') + QString::number(size);
+    if (const auto found = drawn.constFind(key); found != drawn.constEnd())
+        return *found;
     QIcon icon;
     for (const qreal ratio : {1.0, 2.0}) {
         const QPixmap pixmap = GlyphPixmap(name, size, ratio);
@@ -40,6 +46,7 @@ QIcon GlyphIcon(const QString& name, int size) {
             return {};
         icon.addPixmap(pixmap);
     }
+    drawn.insert(key, icon);
     return icon;
 }
 

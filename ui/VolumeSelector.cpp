@@ -44,7 +44,9 @@ VolumeSelector::VolumeSelector(QWidget* parent) : QComboBox(parent) {
     fill();
     connect(this, &QComboBox::activated, this, [this](int index) {
         const QString root = itemData(index).toString();
-        emit volumeChosen(lastDirectory_.value(root, root));
+        const QString last = lastDirectory_.value(root, root);
+        // A directory removed since it was last open gives way to the root.
+        emit volumeChosen(QFileInfo(last).isDir() ? last : root);
     });
 }
 

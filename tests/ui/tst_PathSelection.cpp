@@ -247,7 +247,7 @@ void PathSelectionTest::listOpensEntries() {
     QVERIFY(list->openDirectory(DirOf(side)));
     QStringList shown;
     for (int row = 0; row < list->count(); ++row)
-        shown << list->item(row)->text().trimmed();
+        shown << list->item(row)->text();
     QCOMPARE(shown.mid(shown.size() - 2), (QStringList{"alpha", "Beta"}));
     list->setCurrentRow(list->count() - 1);
     QTest::keyClick(list, Qt::Key_Return);
