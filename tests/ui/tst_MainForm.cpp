@@ -30,12 +30,14 @@ private slots:
     void columnWidthRule();
     void columnWidthRuleBelowItsRange_data();
     void columnWidthRuleBelowItsRange();
+    void columnsFollowTheScrollBar();
     void views_data();
     void views();
     void newViewDropsMarks();
     void sameViewRunsNoPass();
     void keyboardReachesViews();
     void swapExchangesSidesAndCounts();
+    void swapBeforeAnyChoice();
     void exitClosesTheWindow();
 };
 
@@ -198,6 +200,22 @@ void MainFormTest::columnWidthRuleBelowItsRange() {
     QCOMPARE(layout.targetWidth, targetWidth);
 }
 
+void MainFormTest::columnsFollowTheScrollBar() {
+    TestDir many;
+    for (int i = 0; i < 100; ++i)
+        many.write("f" + std::to_string(i) + ".txt", "x");
+    FormsFixture forms;
+    TMainForm& form = forms.main();
+    const int wide = form.StringGrid1->viewport()->width();
+    form.ChooseSourcePath(QString::fromStdString(many.dir() + "*.*"));
+    // The pass itself brought the scroll bar, with no resize of the window.
+    const int narrow = form.StringGrid1->viewport()->width();
+    QVERIFY(narrow < wide);
+    QCOMPARE(form.StringGrid1->columnWidth(1), (narrow - 21) / 2);
+    QCOMPARE(form.TargetPanel->geometry().right() + 1, narrow);
+    QCOMPARE(form.TargetFiles->geometry().right() + 1, narrow);
+}
+
 namespace {
 
 // Source a.txt and b.txt, target b.txt (same time), c.txt and d.txt.
@@ -329,6 +347,19 @@ void MainFormTest::swapExchangesSidesAndCounts() {
     QCOMPARE(form.SourceList.count(), 3);
     QCOMPARE(form.TargetList.count(), 2);
     QCOMPARE(NamesIn(form.grid(), 1), (QStringList{"-", "b.txt", "c.txt", "d.txt"}));
+}
+
+void MainFormTest::swapBeforeAnyChoice() {
+    FormsFixture forms;
+    TMainForm& form = forms.main();
+    MessageRecorder boxes;
+    form.Swap->trigger();
+    QVERIFY(boxes.shown().isEmpty());
+    QVERIFY(form.SourcePanel->caption().isEmpty());
+    QVERIFY(form.TargetPanel->caption().isEmpty());
+    QCOMPARE(form.grid().rowCount(), 1);
+    for (int col = 0; col < ComparisonGrid::ColumnCount; ++col)
+        QCOMPARE(form.grid().text(col, 0), std::string());
 }
 
 void MainFormTest::exitClosesTheWindow() {
