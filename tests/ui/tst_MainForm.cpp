@@ -1,10 +1,12 @@
 #include "support/TestDir.h"
 #include "ui/support/FormsFixture.h"
 #include "ui/support/MessageRecorder.h"
+#include "ui/support/ModalDriver.h"
 
 #include "ui/CaptionPanel.h"
 #include "ui/ColumnLayout.h"
 #include "ui/ComparisonView.h"
+#include "ui/HelpWindow.h"
 #include "ui/TDir.h"
 #include "ui/TMainForm.h"
 
@@ -26,6 +28,8 @@ private slots:
     void menuItemsInOrder();
     void toolbarButtons_data();
     void toolbarButtons();
+    void menuItemAndButtonRunOneHandler_data();
+    void menuItemAndButtonRunOneHandler();
     void columnWidthRule_data();
     void columnWidthRule();
     void columnWidthRuleBelowItsRange_data();
@@ -40,6 +44,36 @@ private slots:
     void swapBeforeAnyChoice();
     void exitClosesTheWindow();
 };
+
+namespace {
+
+// Source a.txt and b.txt, target b.txt (same time), c.txt and d.txt.
+struct TwoSides {
+    TestDir source;
+    TestDir target;
+    TwoSides() {
+        const std::time_t t = TestDir::localTime(2024, 5, 6, 7, 8, 10);
+        source.write("a.txt", "a", t);
+        source.write("b.txt", "b", t);
+        target.write("b.txt", "bb", t);
+        target.write("c.txt", "c", t);
+        target.write("d.txt", "d", t);
+    }
+    void chooseBoth(TMainForm& form) const {
+        form.ChooseSourcePath(QString::fromStdString(source.dir() + "*.*"));
+        form.ChooseTargetPath(QString::fromStdString(target.dir() + "*.*"));
+    }
+};
+
+QStringList NamesIn(const ComparisonGrid& grid, int col) {
+    QStringList names;
+    for (int row = 0; row < grid.rowCount(); ++row)
+        names << (grid.holdsFile(col, row) ? QString::fromStdString(grid.cell(col, row).file->name)
+                                           : QStringLiteral("-"));
+    return names;
+}
+
+} // namespace
 
 void MainFormTest::startsBlank() {
     FormsFixture forms;
@@ -150,6 +184,57 @@ void MainFormTest::toolbarButtons() {
     QVERIFY(!button->icon().isNull());
 }
 
+void MainFormTest::menuItemAndButtonRunOneHandler_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("effect");
+    for (const bool byButton : {false, true}) {
+        const char* how = byButton ? "button" : "menu";
+        const auto row = [&](const char* name, const char* item, const char* button,
+                             const char* effect) {
+            QTest::addRow("%s by %s", name, how)
+                << (byButton ? QString() : QString::fromLatin1(item))
+                << (byButton ? QString::fromLatin1(button) : QString())
+                << QString::fromLatin1(effect);
+        };
+        row("source directory", "Directory1", "SpeedSourceBtn", "dialog");
+        row("target directory", "TargetDirectory1", "SpeedTargetBtn", "dialog");
+        row("swap", "Swap", "SpeedSwapBtn", "swapped");
+        row("mark all", "MarkAll1", "SpeedMarkBtn", "marked");
+        row("unmark all", "UnMarkAll1", "SpeedUnMarkBtn", "unmarked");
+    }
+}
+
+void MainFormTest::menuItemAndButtonRunOneHandler() {
+    QFETCH(QString, item);
+    QFETCH(QString, button);
+    QFETCH(QString, effect);
+    FormsFixture forms;
+    TMainForm& form = forms.main();
+    TwoSides sides;
+    sides.chooseBoth(form);
+    if (effect == QLatin1String("unmarked"))
+        form.SpeedMarkBtn->click();
+    const QString sourcePath = form.SourcePanel->caption();
+    int dialogs = 0;
+    ModalDriver driver([&dialogs](QWidget* modal) {
+        dialogs += qobject_cast<TDir*>(modal) != nullptr;
+        static_cast<QDialog*>(modal)->reject();
+    });
+    if (!item.isEmpty())
+        form.findChild<QAction*>(item)->trigger();
+    else
+        form.findChild<QToolButton*>(button)->click();
+    if (effect == QLatin1String("dialog"))
+        QCOMPARE(dialogs, 1);
+    if (effect == QLatin1String("swapped"))
+        QCOMPARE(form.TargetPanel->caption(), sourcePath);
+    if (effect == QLatin1String("marked") || effect == QLatin1String("unmarked"))
+        QCOMPARE(form.grid().isMarked(0), effect == QLatin1String("marked"));
+    if (effect != QLatin1String("swapped"))
+        QCOMPARE(form.SourcePanel->caption(), sourcePath);
+}
+
 void MainFormTest::columnWidthRule_data() {
     QTest::addColumn<int>("gridWidth");
     QTest::addColumn<int>("listing");
@@ -215,36 +300,6 @@ void MainFormTest::columnsFollowTheScrollBar() {
     QCOMPARE(form.TargetPanel->geometry().right() + 1, narrow);
     QCOMPARE(form.TargetFiles->geometry().right() + 1, narrow);
 }
-
-namespace {
-
-// Source a.txt and b.txt, target b.txt (same time), c.txt and d.txt.
-struct TwoSides {
-    TestDir source;
-    TestDir target;
-    TwoSides() {
-        const std::time_t t = TestDir::localTime(2024, 5, 6, 7, 8, 10);
-        source.write("a.txt", "a", t);
-        source.write("b.txt", "b", t);
-        target.write("b.txt", "bb", t);
-        target.write("c.txt", "c", t);
-        target.write("d.txt", "d", t);
-    }
-    void chooseBoth(TMainForm& form) const {
-        form.ChooseSourcePath(QString::fromStdString(source.dir() + "*.*"));
-        form.ChooseTargetPath(QString::fromStdString(target.dir() + "*.*"));
-    }
-};
-
-QStringList NamesIn(const ComparisonGrid& grid, int col) {
-    QStringList names;
-    for (int row = 0; row < grid.rowCount(); ++row)
-        names << (grid.holdsFile(col, row) ? QString::fromStdString(grid.cell(col, row).file->name)
-                                           : QStringLiteral("-"));
-    return names;
-}
-
-} // namespace
 
 void MainFormTest::views_data() {
     QTest::addColumn<QString>("button");
@@ -368,8 +423,10 @@ void MainFormTest::exitClosesTheWindow() {
     TwoSides sides;
     sides.chooseBoth(form);
     form.SpeedMarkBtn->click();
+    form.Contents1->trigger();
     form.Exit1->trigger();
     QVERIFY(!form.isVisible());
+    QVERIFY(!form.helpWindow()->isVisible());
 }
 
 QTEST_MAIN(MainFormTest)
