@@ -23,15 +23,26 @@ bool IsUnder(const QString& dir, const QString& root) {
     return dir == root || dir.startsWith(root + QLatin1Char('/'));
 }
 
+bool IsSystemTree(const QString& root) {
+    // Some systems mount removable media under /run/media.
+    if (IsUnder(root, QStringLiteral("/run/media")))
+        return false;
+    for (const char* tree : {"/proc", "/sys", "/dev", "/run"}) {
+        if (IsUnder(root, QLatin1String(tree)))
+            return true;
+    }
+    return false;
+}
+
 QStringList MountedRoots() {
     QStringList roots;
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         if (!volume.isValid() || !volume.isReady() || IsPseudoFileSystem(volume.fileSystemType()))
             continue;
         const QString root = volume.rootPath();
-        // Bind mounts of single files (as containers make) are no volumes.
-        if (root.startsWith(QLatin1String("/proc")) || root.startsWith(QLatin1String("/sys")) ||
-            !QFileInfo(root).isDir())
+        // The system's own trees hold no user files, and bind mounts of
+        // single files (as containers make) are no volumes.
+        if (IsSystemTree(root) || !QFileInfo(root).isDir())
             continue;
         roots << root;
     }
