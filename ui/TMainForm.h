@@ -81,8 +81,9 @@ public:
     void FormShow();
     void FormDestroy();
 
-    // The three views' match passes, and the copy or move of the marked files
-    // with the operation word "Copy" or "Move".
+    // The merge of one view alone, appending to a grid that the match pass
+    // has emptied (Match runs the whole pass); and the copy or move of the
+    // marked files with the operation word "Copy" or "Move".
     void MatchAllFiles();
     void MatchDifferentFiles();
     void MatchAlikeFiles();
@@ -157,8 +158,6 @@ private:
     void connectCommand(QAction* item, QToolButton* button, void (TMainForm::*handler)());
     void updateViewFocusPolicies();
     void setMatchCursors(bool busy);
-    void showMatchCounts();
-    void rebuildWith(void (*merge)(const DirectoryList&, const DirectoryList&, ComparisonGrid&));
 
     void selectPath(Side side);
     void choosePath(Side side, const QString& path);
