@@ -2,12 +2,16 @@
 #include "support/TestDir.h"
 #include "ui/support/FormsFixture.h"
 #include "ui/support/MessageRecorder.h"
+#include "ui/support/ModalDriver.h"
 
 #include "ui/ListingPrinter.h"
 #include "ui/PrintDialogs.h"
 #include "ui/TMainForm.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -107,6 +111,8 @@ private slots:
     void printsToPdf();
     void printsOnThePrinterChosenInSetup();
     void aJobThatCannotStartIsReported();
+    void thePrintDialogOffersPrintToFile();
+    void theSaveDialogAsksNothingAndNeedsAnExistingDirectory();
 
 private:
     std::string expectedListing() const;
@@ -306,6 +312,77 @@ void PrintListingTest::aJobThatCannotStartIsReported() {
     QCOMPARE(messages->shown().size(), 1);
     QCOMPARE(messages->shown().first().kind, MsgKind::AppError);
     QVERIFY(messages->shown().first().text.endsWith('.'));
+}
+
+void PrintListingTest::thePrintDialogOffersPrintToFile() {
+    dialogs.reset();
+    QPrinter printer;
+    bool toFile = false;
+    bool shownTicked = true;
+    const ModalDriver tick([&](QWidget* modal) {
+        auto* box = modal->findChild<QCheckBox*>(QStringLiteral("PrintToFile"));
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("Print to file"));
+        shownTicked = box->isChecked();
+        box->setChecked(true);
+        qobject_cast<QDialog*>(modal)->accept();
+    });
+    QVERIFY(CurrentPrintDialogs().print(printer, toFile, &forms->main()));
+    QVERIFY(!shownTicked);
+    QVERIFY(toFile);
+    const ModalDriver cancel([&](QWidget* modal) {
+        shownTicked = modal->findChild<QCheckBox*>(QStringLiteral("PrintToFile"))->isChecked();
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    QVERIFY(!CurrentPrintDialogs().print(printer, toFile, &forms->main()));
+    QVERIFY(shownTicked);
+    QVERIFY(toFile);
+}
+
+void PrintListingTest::theSaveDialogAsksNothingAndNeedsAnExistingDirectory() {
+    dialogs.reset();
+    const QString existing = QString::fromStdString(dir->write("out/listing.txt", "old"));
+    QString title;
+    bool asksOverwrite = true;
+    bool saves = false;
+    QString suffix = "unset";
+    const ModalDriver choose([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog)
+            return qobject_cast<QDialog*>(modal)->reject();
+        title = dialog->windowTitle();
+        asksOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        saves = dialog->acceptMode() == QFileDialog::AcceptSave;
+        suffix = dialog->defaultSuffix();
+        dialog->selectFile(existing);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    QCOMPARE(CurrentPrintDialogs().save("Print Listing To File", {}, &forms->main()),
+             std::optional<QString>(existing));
+    QCOMPARE(title, QStringLiteral("Print Listing To File"));
+    QVERIFY(!asksOverwrite);
+    QVERIFY(saves);
+    QVERIFY(suffix.isEmpty());
+
+    std::unique_ptr<ModalDriver> thenCancel;
+    const ModalDriver missing([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        thenCancel = std::make_unique<ModalDriver>(
+            [](QWidget* again) { qobject_cast<QDialog*>(again)->reject(); });
+        if (!dialog)
+            return qobject_cast<QDialog*>(modal)->reject();
+        // Typed by hand: the dialog itself cannot navigate to a missing directory.
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (edit) {
+            edit->clear();
+            QTest::keyClicks(edit, QString::fromStdString(dir->file("missing/listing.txt")));
+        }
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    const auto typed = CurrentPrintDialogs().save("Print Listing To File", {}, &forms->main());
+    QVERIFY2(!typed, qPrintable(typed.value_or(QString())));
+    QVERIFY(thenCancel && thenCancel->ran());
+    QVERIFY(messages->shown().isEmpty());
 }
 
 QTEST_MAIN(PrintListingTest)
