@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #ifndef KOLVET_VERSION
@@ -176,7 +177,11 @@ int RunCommandLine(int& argc, char** argv) {
         return RunKolvetWindow(argc, argv, command.sidePaths);
     case CommandAction::List: {
         QCoreApplication app(argc, argv);
-        return static_cast<int>(RunListCommand(command));
+        const int code = static_cast<int>(RunListCommand(command));
+        // The listing is out and flushed; freeing every entry of both sides
+        // one by one would only delay the exit.
+        std::fflush(nullptr);
+        std::_Exit(code);
     }
     case CommandAction::Help:
         printTo(stdout, CommandLine::helpText());
