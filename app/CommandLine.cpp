@@ -79,28 +79,16 @@ Command CommandLine::parse(const QStringList& arguments,
                            const std::string& currentDir) {
     if (!parser_.parse(arguments))
         return wrong(parser_.errorText().toStdString());
-    const bool listing = parser_.isSet(list_);
-    const int positional = static_cast<int>(parser_.positionalArguments().size());
     if (parser_.isSet(help_))
         return actionOnly(CommandAction::Help);
     if (parser_.isSet(version_))
         return actionOnly(CommandAction::Version);
-    if (!listing && (parser_.isSet(view_) || parser_.isSet(output_)))
-        return wrong("--view and --output go with --list");
-    if (listing && positional != 2)
-        return wrong("--list needs a SOURCE and a TARGET");
-    if (positional > 2)
-        return wrong("at most a SOURCE and a TARGET");
-    const std::optional<MatchMode> view = viewNamed(parser_.value(view_));
-    if (!view)
-        return wrong("unknown view '" + parser_.value(view_).toStdString() +
-                     "': use all, different or alike");
+    if (const std::optional<std::string> why = misuse())
+        return wrong(*why);
     Command c;
-    c.action = listing ? CommandAction::List : CommandAction::Window;
-    c.view = *view;
+    c.action = parser_.isSet(list_) ? CommandAction::List : CommandAction::Window;
+    c.view = viewNamed(parser_.value(view_)).value_or(MatchMode::All);
     c.outputPath = QFile::encodeName(parser_.value(output_)).toStdString();
-    if (parser_.isSet(output_) && c.outputPath.empty())
-        return wrong("--output needs a FILE");
     for (const std::string& argument : positionalBytes(rawArguments)) {
         const bool relative = argument.empty() || argument.front() != '/';
         if (relative && currentDir.empty())
@@ -108,6 +96,23 @@ Command CommandLine::parse(const QStringList& arguments,
         c.sidePaths.push_back(SidePathFromArgument(argument, currentDir));
     }
     return c;
+}
+
+std::optional<std::string> CommandLine::misuse() const {
+    const bool listing = parser_.isSet(list_);
+    const auto positional = parser_.positionalArguments().size();
+    if (!listing && (parser_.isSet(view_) || parser_.isSet(output_)))
+        return "--view and --output go with --list";
+    if (listing && positional != 2)
+        return "--list needs a SOURCE and a TARGET";
+    if (positional > 2)
+        return "at most a SOURCE and a TARGET";
+    if (!viewNamed(parser_.value(view_)))
+        return "unknown view '" + parser_.value(view_).toStdString() +
+               "': use all, different or alike";
+    if (parser_.isSet(output_) && parser_.value(output_).isEmpty())
+        return "--output needs a FILE";
+    return std::nullopt;
 }
 
 std::vector<std::string>

@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ public:
 
 private:
     Command wrong(std::string why) const;
+    // Why the parsed options and arguments do not fit together, if they do not.
+    std::optional<std::string> misuse() const;
     std::vector<std::string> positionalBytes(const std::vector<std::string>& rawArguments) const;
 
     QCommandLineParser parser_;

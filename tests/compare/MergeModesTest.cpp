@@ -16,8 +16,8 @@ constexpr FileStamp Late = PackFileStamp(2107, 12, 31, 23, 59, 58);
 
 struct MergeCase {
     const char* name;
-    std::vector<EntrySpec> source;
-    std::vector<EntrySpec> target;
+    std::vector<EntryFields> source;
+    std::vector<EntryFields> target;
     MatchMode view;
     std::vector<std::string> rows;
 };
@@ -38,10 +38,10 @@ void Merge(MatchMode view, const DirectoryList& source, const DirectoryList& tar
     }
 }
 
-const std::vector<EntrySpec> ExampleSource = {{"a.txt"}, {"b.txt", S1}, {"d.txt", S2}};
-const std::vector<EntrySpec> ExampleTarget = {{"b.txt", S1}, {"c.txt"}, {"d.txt", Late}};
-const std::vector<EntrySpec> Three = {{"x.txt", S1}, {"y.txt", S2}, {"z.txt", S3}};
-const std::vector<EntrySpec> NoFiles;
+const std::vector<EntryFields> ExampleSource = {{"a.txt"}, {"b.txt", S1}, {"d.txt", S2}};
+const std::vector<EntryFields> ExampleTarget = {{"b.txt", S1}, {"c.txt"}, {"d.txt", Late}};
+const std::vector<EntryFields> Three = {{"x.txt", S1}, {"y.txt", S2}, {"z.txt", S3}};
+const std::vector<EntryFields> NoFiles;
 const std::vector<std::string> NoRows = {"|"};
 
 const MergeCase Cases[] = {
