@@ -1,3 +1,5 @@
+#include "compare/Entries.h"
+#include "compare/MatchPass.h"
 #include "report/SmallFileLimit.h"
 #include "support/TestDir.h"
 #include "ui/support/FormsFixture.h"
@@ -111,6 +113,7 @@ private slots:
     void printsToPdf();
     void printsOnThePrinterChosenInSetup();
     void aJobThatCannotStartIsReported();
+    void startsANewPageWhenThePageIsFull();
     void thePrintDialogOffersPrintToFile();
     void theSaveDialogAsksNothingAndNeedsAnExistingDirectory();
 
@@ -312,6 +315,27 @@ void PrintListingTest::aJobThatCannotStartIsReported() {
     QCOMPARE(messages->shown().size(), 1);
     QCOMPARE(messages->shown().first().kind, MsgKind::AppError);
     QVERIFY(messages->shown().first().text.endsWith('.'));
+}
+
+void PrintListingTest::startsANewPageWhenThePageIsFull() {
+    std::vector<EntryFields> files;
+    for (int i = 0; i < 150; ++i)
+        files.push_back({"row-" + std::to_string(1000 + i) + ".txt"});
+    const DirectoryList source = MakeList(files);
+    ComparisonGrid grid;
+    RunMatchPass(MatchMode::All, source, DirectoryList{}, grid);
+    const QString pdf = QString::fromStdString(dir->file("out/pages.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    ListingPrinter::printTo(printer, ListingLayout(grid, "/s/*.*", ""));
+    QVERIFY(
+        Run(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression("Pages:\\s+[23]\\n")));
+    QStringList rows = pdfText(pdf).split('\n');
+    rows.removeIf([](const QString& line) { return !line.contains("row-"); });
+    QCOMPARE(rows.size(), 150);
+    for (int i = 0; i < rows.size(); ++i)
+        QVERIFY2(rows[i].contains(QString("row-%1.txt").arg(1000 + i)), qPrintable(rows[i]));
 }
 
 void PrintListingTest::thePrintDialogOffersPrintToFile() {
