@@ -51,9 +51,9 @@ void BM_Merge(benchmark::State& state) {
         benchmark::DoNotOptimize(grid.rowCount());
     }
     state.counters["rows"] = grid.rowCount();
-    state.counters["ns_per_entry"] = benchmark::Counter(
-        2.0 * EntriesPerSide * 1e-9,
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_entry"] =
+        benchmark::Counter(2.0 * EntriesPerSide, benchmark::Counter::kIsIterationInvariantRate |
+                                                     benchmark::Counter::kInvert);
 }
 
 void BM_MatchPassAll(benchmark::State& state) {
@@ -61,9 +61,9 @@ void BM_MatchPassAll(benchmark::State& state) {
     ComparisonGrid grid;
     for (auto _ : state)
         benchmark::DoNotOptimize(RunMatchPass(MatchMode::All, lists.source, lists.target, grid));
-    state.counters["ns_per_entry"] = benchmark::Counter(
-        2.0 * EntriesPerSide * 1e-9,
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_entry"] =
+        benchmark::Counter(2.0 * EntriesPerSide, benchmark::Counter::kIsIterationInvariantRate |
+                                                     benchmark::Counter::kInvert);
 }
 
 BENCHMARK(BM_Merge<MatchAllFiles>)->Name("MatchAllFiles")->Unit(benchmark::kMillisecond);
