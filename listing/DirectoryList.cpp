@@ -1,6 +1,19 @@
 #include "listing/DirectoryList.h"
 
+#include "listing/ParallelStableSort.h"
+
 #include <algorithm>
+#include <thread>
+
+namespace {
+
+constexpr unsigned MaxSortThreads = 8;
+
+unsigned sortThreads() {
+    return std::clamp(std::thread::hardware_concurrency(), 1u, MaxSortThreads);
+}
+
+} // namespace
 
 DirectoryList::DirectoryList() : entries_(std::make_shared<Entries>()) {}
 
@@ -23,8 +36,11 @@ void DirectoryList::add(DirEntry entry) {
 
 void DirectoryList::assign(Entries entries) {
     // Stable, so that among equal names the first one added keeps its place
-    // and the last one's stamp wins, as adding one by one would do.
-    std::stable_sort(entries.begin(), entries.end(), NameLess);
+    // and the last one's stamp wins, as adding one by one would do. A scan of
+    // a large directory gives many entries at once; their sort is spread over
+    // the cores.
+    if (!std::is_sorted(entries.begin(), entries.end(), NameLess))
+        ParallelStableSort(entries, NameLess, sortThreads());
     auto kept = entries.begin();
     for (auto it = entries.begin(); it != entries.end(); ++it) {
         if (kept != entries.begin() && CompareNames(*(kept - 1), *it) == 0) {

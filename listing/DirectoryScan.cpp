@@ -2,6 +2,7 @@
 
 #include "listing/DosMask.h"
 #include "listing/FileAttributes.h"
+#include "listing/FileStampConverter.h"
 #include "listing/ListingLine.h"
 #include "listing/NameCollator.h"
 #include "listing/PathText.h"
@@ -43,30 +44,10 @@ std::vector<DirEntry> readCandidates(DIR* stream, const DosMask& mask) {
     return candidates;
 }
 
-// Converts to a stamp, reusing the last conversion: the files of one
-// directory often share their modification second, and localtime_r takes a
-// process-wide lock.
-class StampCache {
-public:
-    FileStamp stamp(std::time_t seconds) {
-        if (!valid_ || seconds != seconds_) {
-            stamp_ = FileStampFromTime(seconds);
-            seconds_ = seconds;
-            valid_ = true;
-        }
-        return stamp_;
-    }
-
-private:
-    std::time_t seconds_ = 0;
-    FileStamp stamp_ = 0;
-    bool valid_ = false;
-};
-
 // Fills one candidate; false when it is not an ordinary file (anymore).
 // Following the link at once gives the same answer as lstat then stat: a
 // dangling link fails, a link to a directory is a directory.
-bool fillEntry(int dirFd, DirEntry& entry, StampCache& stamps) {
+bool fillEntry(int dirFd, DirEntry& entry, FileStampConverter& stamps) {
     struct stat st {};
     if (::fstatat(dirFd, entry.name.c_str(), &st, 0) != 0 || !S_ISREG(st.st_mode))
         return false;
@@ -81,7 +62,7 @@ bool fillEntry(int dirFd, DirEntry& entry, StampCache& stamps) {
 
 void fillChunks(int dirFd, std::vector<DirEntry>& entries, std::vector<char>& kept,
                 std::atomic<std::size_t>& next) {
-    StampCache stamps;
+    FileStampConverter stamps;
     for (;;) {
         const std::size_t begin = next.fetch_add(ChunkSize);
         if (begin >= entries.size())
