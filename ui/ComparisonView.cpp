@@ -63,16 +63,22 @@ void ComparisonView::setUpHeaders() {
         header->setHighlightSections(false);
     }
     horizontalHeader()->setStretchLastSection(false);
-    horizontalHeader()->setDefaultSectionSize(MarkColumnWidth);
+    horizontalHeader()->setDefaultSectionSize(MarkColumnWidth + GridLineWidth);
     verticalHeader()->setDefaultSectionSize(RowHeight);
     // Hidden, the column is 0 wide and the cursor moves and clicks pass it by.
     setColumnHidden(TargetMark, true);
 }
 
 void ComparisonView::setListingColumnWidth(int width) {
-    const int clamped = std::max(width, 0);
-    setColumnWidth(static_cast<int>(GridColumn::SourceLine), clamped);
-    setColumnWidth(static_cast<int>(GridColumn::TargetLine), clamped);
+    const int section = std::max(width, 0) + GridLineWidth;
+    setColumnWidth(static_cast<int>(GridColumn::SourceLine), section);
+    setColumnWidth(static_cast<int>(GridColumn::TargetLine), section);
+}
+
+int ComparisonView::cellWidth(int column) const {
+    if (isColumnHidden(column))
+        return 0;
+    return std::max(columnWidth(column) - GridLineWidth, 0);
 }
 
 void ComparisonView::showGridCurrentCell() {

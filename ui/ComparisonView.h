@@ -18,6 +18,9 @@ class ComparisonView : public QTableView {
 public:
     static constexpr int RowHeight = 18;
     static constexpr int MarkColumnWidth = 18;
+    // Qt counts a cell's grid line in its column's width; the widths given to
+    // and read from this view are the cells' own, without that line.
+    static constexpr int GridLineWidth = 1;
 
     explicit ComparisonView(ComparisonGrid& grid, QWidget* parent = nullptr);
 
@@ -34,9 +37,13 @@ public:
     // the grid is ignored.
     void showGridCurrentCell();
 
-    // Widths of the two listing columns (columns 0 and 2 keep 18 and 0); a
-    // negative width gives 0.
+    // Widths of the two listing columns' cells (columns 0 and 2 keep 18 and
+    // 0); a negative width gives 0. Each column's grid line comes on top, so
+    // column 2 begins at 18 + 1 + width + 1, where the rule puts the target
+    // panels.
     void setListingColumnWidth(int width);
+    // The width of a column's cells without its grid line; 0 for column 2.
+    int cellWidth(int column) const;
 
     // The grid's font: "Courier New", bold, fixed pitch, 12 pixels high.
     static QFont gridFont();

@@ -228,10 +228,10 @@ void tst_GridView::viewHasTheGridSettings() {
     QCOMPARE(view_->horizontalHeader()->sectionResizeMode(1), QHeaderView::Fixed);
     for (int row = 0; row < FixtureRows; ++row)
         QCOMPARE(view_->rowHeight(row), 18);
-    QCOMPARE(view_->columnWidth(SourceMark), 18);
-    QCOMPARE(view_->columnWidth(TargetMark), 0);
-    QCOMPARE(view_->columnWidth(SourceLine), view_->columnWidth(TargetLine));
-    QVERIFY(view_->columnWidth(SourceLine) > 300);
+    QCOMPARE(view_->cellWidth(SourceMark), 18);
+    QCOMPARE(view_->cellWidth(TargetMark), 0);
+    QCOMPARE(view_->cellWidth(SourceLine), view_->cellWidth(TargetLine));
+    QVERIFY(view_->cellWidth(SourceLine) > 300);
     QCOMPARE(view_->frameShape(), QFrame::NoFrame);
     QCOMPARE(view_->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(view_->editTriggers(), QAbstractItemView::NoEditTriggers);
@@ -250,11 +250,11 @@ void tst_GridView::columnTwoStaysZeroWideAtAnyWidth() {
     for (const int width : {300, 672, 1000}) {
         form_->resize(width, 515);
         QCoreApplication::processEvents();
-        QCOMPARE(view_->columnWidth(TargetMark), 0);
-        QCOMPARE(view_->columnWidth(SourceLine), view_->columnWidth(TargetLine));
+        QCOMPARE(view_->cellWidth(TargetMark), 0);
+        QCOMPARE(view_->cellWidth(SourceLine), view_->cellWidth(TargetLine));
     }
     view_->setListingColumnWidth(-10);
-    QCOMPARE(view_->columnWidth(SourceLine), 0);
+    QCOMPARE(view_->cellWidth(SourceLine), 0);
     form_->resize(672, 515);
     QCoreApplication::processEvents();
 }
@@ -467,7 +467,7 @@ void tst_GridView::longNameKeepsSizeAndTimeVisible() {
     const QModelIndex longLine = view_->gridModel()->index(0, SourceLine);
     QCOMPARE(longLine.data(Qt::ToolTipRole).toString(), LongName);
     QVERIFY(view_->fontMetrics().horizontalAdvance(longLine.data().toString()) >
-            view_->columnWidth(SourceLine));
+            view_->cellWidth(SourceLine));
 
     const QImage image = renderGrid(TargetLine, 1);
     const QRect longCell = cellRect(SourceLine, 0);

@@ -94,7 +94,7 @@ void MainFormTest::startsBlank() {
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.StringGrid1));
     QCOMPARE(forms.dir().FileMask, QStringLiteral("*.*"));
     QVERIFY(form.CurrentList == nullptr);
-    QCOMPARE(form.StringGrid1->columnWidth(2), 0);
+    QCOMPARE(form.StringGrid1->cellWidth(2), 0);
 }
 
 void MainFormTest::menuItemsInOrder_data() {
@@ -252,14 +252,22 @@ void MainFormTest::columnWidthRule() {
     FormsFixture forms;
     QCOMPARE(forms.setGridWidth(gridWidth), gridWidth);
     TMainForm& form = forms.main();
-    QCOMPARE(form.StringGrid1->columnWidth(1), listing);
-    QCOMPARE(form.StringGrid1->columnWidth(3), listing);
-    QCOMPARE(form.StringGrid1->columnWidth(0), 18);
-    QCOMPARE(form.StringGrid1->columnWidth(2), 0);
+    QCOMPARE(form.StringGrid1->cellWidth(1), listing);
+    QCOMPARE(form.StringGrid1->cellWidth(3), listing);
+    QCOMPARE(form.StringGrid1->cellWidth(0), 18);
+    QCOMPARE(form.StringGrid1->cellWidth(2), 0);
     for (CaptionPanel* panel : {form.SourcePanel, form.SourceFiles})
         QCOMPARE(panel->geometry(), QRect(0, 0, sourceWidth, 33));
     for (CaptionPanel* panel : {form.TargetPanel, form.TargetFiles})
         QCOMPARE(panel->geometry(), QRect(sourceWidth, 0, targetWidth, 33));
+    // The split of the panels above and below lies where column 2 begins,
+    // past the source listing cells and their grid lines.
+    ComparisonView* grid = form.StringGrid1;
+    QCOMPARE(grid->columnViewportPosition(3), sourceWidth);
+    const QRect sourceCell = grid->visualRect(grid->model()->index(0, 1));
+    QCOMPARE(sourceCell.width(), listing);
+    QCOMPARE(sourceCell.right() + 1 + ComparisonView::GridLineWidth, sourceWidth);
+    QCOMPARE(grid->visualRect(grid->model()->index(0, 3)).left(), sourceWidth);
 }
 
 void MainFormTest::columnWidthRuleBelowItsRange_data() {
@@ -296,7 +304,7 @@ void MainFormTest::columnsFollowTheScrollBar() {
     // The pass itself brought the scroll bar, with no resize of the window.
     const int narrow = form.StringGrid1->viewport()->width();
     QVERIFY(narrow < wide);
-    QCOMPARE(form.StringGrid1->columnWidth(1), (narrow - 21) / 2);
+    QCOMPARE(form.StringGrid1->cellWidth(1), (narrow - 21) / 2);
     QCOMPARE(form.TargetPanel->geometry().right() + 1, narrow);
     QCOMPARE(form.TargetFiles->geometry().right() + 1, narrow);
 }
