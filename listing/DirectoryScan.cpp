@@ -18,7 +18,7 @@
 
 // The scan gives exactly the list that FindFirstEntry/FindNextEntry with the
 // mask 0x3F and skipping Attr::NotListed would give, but reads the names
-// first and then stats and keys them on worker threads.
+// first and then matches, stats and keys them on worker threads.
 
 namespace {
 
@@ -34,23 +34,47 @@ bool mayBeListed(const dirent& entry) {
     return entry.d_type == DT_REG || entry.d_type == DT_LNK || entry.d_type == DT_UNKNOWN;
 }
 
-std::vector<DirEntry> readCandidates(DIR* stream, const DosMask& mask) {
-    std::vector<DirEntry> candidates;
+// The names a directory may list, packed end to end, each followed by a zero
+// byte so that it goes to the system as it is. Reading the directory is the
+// one step that cannot be spread over threads, so it only gathers bytes.
+struct NameBlock {
+    std::string bytes;
+    std::vector<std::size_t> starts;
+
+    std::size_t count() const { return starts.size(); }
+    const char* name(std::size_t i) const { return bytes.data() + starts[i]; }
+};
+
+NameBlock readNames(DIR* stream) {
+    NameBlock names;
     while (const dirent* entry = ::readdir(stream)) {
-        if (!mayBeListed(*entry) || !mask.matches(entry->d_name))
+        if (!mayBeListed(*entry))
             continue;
-        candidates.emplace_back().name = entry->d_name;
+        names.starts.push_back(names.bytes.size());
+        names.bytes.append(entry->d_name);
+        names.bytes.push_back('\0');
     }
-    return candidates;
+    return names;
 }
 
-// Fills one candidate; false when it is not an ordinary file (anymore).
-// Following the link at once gives the same answer as lstat then stat: a
-// dangling link fails, a link to a directory is a directory.
-bool fillEntry(int dirFd, DirEntry& entry, FileStampConverter& stamps) {
-    struct stat st {};
-    if (::fstatat(dirFd, entry.name.c_str(), &st, 0) != 0 || !S_ISREG(st.st_mode))
+struct ScanInput {
+    int dirFd;
+    const NameBlock& names;
+    const DosMask& mask;
+};
+
+// Fills entry from the i-th name; false when the name does not match or is
+// not an ordinary file (anymore). Following the link at once gives the same
+// answer as lstat then stat: a dangling link fails, a link to a directory is
+// a directory.
+bool fillEntry(const ScanInput& in, std::size_t i, DirEntry& entry, FileStampConverter& stamps) {
+    const char* name = in.names.name(i);
+    if (!in.mask.matches(name))
         return false;
+    struct stat st {};
+    if (::fstatat(in.dirFd, name, &st, 0) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    entry.name = name;
     entry.size = static_cast<std::uint64_t>(st.st_size);
     entry.stamp = stamps.stamp(st.st_mtim.tv_sec);
     entry.attr = Attr::Archive | ((st.st_mode & S_IWUSR) ? 0 : Attr::ReadOnly);
@@ -60,7 +84,7 @@ bool fillEntry(int dirFd, DirEntry& entry, FileStampConverter& stamps) {
     return true;
 }
 
-void fillChunks(int dirFd, std::vector<DirEntry>& entries, std::vector<char>& kept,
+void fillChunks(const ScanInput& in, std::vector<DirEntry>& entries, std::vector<char>& kept,
                 std::atomic<std::size_t>& next) {
     FileStampConverter stamps;
     for (;;) {
@@ -69,7 +93,7 @@ void fillChunks(int dirFd, std::vector<DirEntry>& entries, std::vector<char>& ke
             return;
         const std::size_t end = std::min(begin + ChunkSize, entries.size());
         for (std::size_t i = begin; i < end; ++i)
-            kept[i] = fillEntry(dirFd, entries[i], stamps);
+            kept[i] = fillEntry(in, i, entries[i], stamps);
     }
 }
 
@@ -79,13 +103,13 @@ unsigned threadCount(std::size_t entries) {
     return std::clamp(wanted, 1u, std::min(cores, MaxThreads));
 }
 
-void fillAll(int dirFd, std::vector<DirEntry>& entries, std::vector<char>& kept) {
+void fillAll(const ScanInput& in, std::vector<DirEntry>& entries, std::vector<char>& kept) {
     NameCollator::user(); // made once here, not raced for by the workers
     std::atomic<std::size_t> next{0};
     std::vector<std::jthread> workers;
     for (unsigned i = 1; i < threadCount(entries.size()); ++i)
-        workers.emplace_back([&] { fillChunks(dirFd, entries, kept, next); });
-    fillChunks(dirFd, entries, kept, next);
+        workers.emplace_back([&] { fillChunks(in, entries, kept, next); });
+    fillChunks(in, entries, kept, next);
 }
 
 void dropUnkept(std::vector<DirEntry>& entries, const std::vector<char>& kept) {
@@ -110,9 +134,11 @@ void ScanDirectory(const std::string& path, DirectoryList& list) {
     DIR* stream = ::opendir(SearchedDirectory(path).c_str());
     if (!stream)
         return;
-    std::vector<DirEntry> entries = readCandidates(stream, DosMask(maskText));
+    const NameBlock names = readNames(stream);
+    const DosMask mask(maskText);
+    std::vector<DirEntry> entries(names.count());
     std::vector<char> kept(entries.size(), 0);
-    fillAll(::dirfd(stream), entries, kept);
+    fillAll(ScanInput{::dirfd(stream), names, mask}, entries, kept);
     ::closedir(stream);
     dropUnkept(entries, kept);
     if (entries.empty())

@@ -254,13 +254,18 @@ TEST(ScanDirectory, AddsToWhatTheListHolds) {
 }
 
 TEST(ScanDirectory, ManyFilesGiveWhatTheFileServicesGive) {
-    // Enough files that the scan spreads over several threads.
+    // Enough files that the scan spreads over several threads, with times
+    // over more than a year of a zone that switches to summer time and back.
+    const fixture::ZoneScope zone("Europe/Berlin");
     TestDir dir;
     for (int i = 0; i < 10000; ++i) {
         const std::string name = (i % 3 ? "File " : "file ") + std::to_string(i * 7 % 10000);
-        dir.write(name + (i % 5 ? ".txt" : ".TXT"), "", Noon2001 + i);
+        dir.write(name + (i % 5 ? ".txt" : ".TXT"), "", Noon2001 + i * 3607);
     }
-    expectSameLists(scan(dir.dir() + "*.*"), scanThroughServices(dir.dir() + "*.*"));
+    for (const char* mask : {"*.*", "file 1*.t?t"}) {
+        SCOPED_TRACE(mask);
+        expectSameLists(scan(dir.dir() + mask), scanThroughServices(dir.dir() + mask));
+    }
 }
 
 } // namespace

@@ -1,37 +1,14 @@
 #include "listing/FileStampConverter.h"
 
+#include "ListingFixture.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
-
-// Sets TZ for one test and puts the old value back afterwards.
-class ZoneScope {
-public:
-    explicit ZoneScope(const char* zone) {
-        if (const char* old = std::getenv("TZ"))
-            old_ = old;
-        ::setenv("TZ", zone, 1);
-        ::tzset();
-    }
-    ~ZoneScope() {
-        if (old_)
-            ::setenv("TZ", old_->c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
-    ZoneScope(const ZoneScope&) = delete;
-    ZoneScope& operator=(const ZoneScope&) = delete;
-
-private:
-    std::optional<std::string> old_;
-};
 
 struct ZoneCase {
     const char* label;
@@ -50,7 +27,7 @@ class FileStampConverterTest : public testing::TestWithParam<ZoneCase> {};
 // Every time that could fall near a switch is compared: a step of 7 minutes
 // and 13 seconds meets every quarter hour and both parities of the second.
 TEST_P(FileStampConverterTest, AgreesWithLocaltimeAcrossTheZonesSwitches) {
-    const ZoneScope zone(GetParam().zone);
+    const fixture::ZoneScope zone(GetParam().zone);
     FileStampConverter converter;
     for (std::time_t t = GetParam().from; t <= GetParam().to; t += 7 * 60 + 13)
         ASSERT_EQ(converter.stamp(t), FileStampFromTime(t)) << GetParam().zone << " at " << t;
@@ -69,7 +46,7 @@ std::time_t shownOffset(std::time_t t) {
 }
 
 TEST_P(FileStampConverterTest, AgreesSecondBySecondAroundEachSwitch) {
-    const ZoneScope zone(GetParam().zone);
+    const fixture::ZoneScope zone(GetParam().zone);
     FileStampConverter converter;
     std::time_t previous = shownOffset(GetParam().from);
     int switches = 0;
@@ -108,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
 // FileStampFromTime gives, in a zone east and one west of UTC.
 TEST(FileStampConverter, AgreesAtTheEndsOfTheStampableRange) {
     for (const char* zoneName : {"Asia/Tokyo", "America/Los_Angeles"}) {
-        const ZoneScope zone(zoneName);
+        const fixture::ZoneScope zone(zoneName);
         FileStampConverter converter;
         const std::vector<std::time_t> times = {0,
                                                 -1,
@@ -134,7 +111,7 @@ TEST(FileStampConverter, AgreesAtTheEndsOfTheStampableRange) {
 // Many days share the converter's slots; days met again after others took
 // their slot still convert right.
 TEST(FileStampConverter, DaysThatShareASlotStayApart) {
-    const ZoneScope zone("Europe/Berlin");
+    const fixture::ZoneScope zone("Europe/Berlin");
     FileStampConverter converter;
     for (int round = 0; round < 3; ++round) {
         for (std::time_t day = 0; day < 200; ++day) {

@@ -7,9 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 // Entries that TestDir does not make: FIFOs, sockets, links and sparse files.
 namespace fixture {
@@ -46,6 +50,29 @@ inline void sparse(const TestDir& dir, const std::string& name, off_t size, std:
     ::close(fd);
     dir.setTime(name, mtime);
 }
+
+// Sets TZ for one test and puts the old value back afterwards.
+class ZoneScope {
+public:
+    explicit ZoneScope(const char* zone) {
+        if (const char* old = std::getenv("TZ"))
+            old_ = old;
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+    }
+    ~ZoneScope() {
+        if (old_)
+            ::setenv("TZ", old_->c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+    }
+    ZoneScope(const ZoneScope&) = delete;
+    ZoneScope& operator=(const ZoneScope&) = delete;
+
+private:
+    std::optional<std::string> old_;
+};
 
 // Runs body in a child process that has dropped root for "nobody"; returns
 // the child's exit code (the body's result), or -1 when it did not exit.
