@@ -37,7 +37,9 @@ int RunKolvetForms(const std::vector<std::string>& sidePaths) {
 int RunKolvetWindow(int& argc, char** argv, const std::vector<std::string>& sidePaths) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kolvet"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Kolvet"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("kolvet"));
+    // No display name: the platform would add it to every window title, and
+    // the dialogs' and message boxes' titles are to read exactly as given.
     InitKolvetResources();
     QApplication::setWindowIcon(ProgramIcon());
     return RunKolvetForms(sidePaths);
