@@ -14,6 +14,8 @@ namespace {
 // The offset of the plain text from the cell's top-left corner.
 constexpr int TextOffset = 2;
 const QColor EmphasisBlue(0, 0, 255);
+// The fewest characters of an elided name worth showing: two of each end.
+constexpr int MinShownNameChars = 5;
 
 bool isMarkColumn(int col) {
     return col % 2 == 0;
@@ -109,6 +111,12 @@ void DrawFittedLine(QPainter* painter, QPoint origin, int width, const QString& 
     const qreal charWidth = std::max<qreal>(1, metrics.horizontalAdvance(QLatin1Char(' ')));
     const qreal fitted = std::floor(width / charWidth) * charWidth;
     const qreal tailWidth = static_cast<qreal>(tail.size()) * charWidth;
+    // A column too narrow for a readable name beside the tail shows the line
+    // from its start, clipped: the name tells the files apart, a bare "..." does not.
+    if (fitted < tailWidth + (1 + MinShownNameChars) * charWidth) {
+        painter->drawText(start, line);
+        return;
+    }
     const qreal nameWidth = std::max(charWidth, fitted - charWidth - tailWidth);
     const QString shortName = metrics.elidedText(name, Qt::ElideMiddle, nameWidth);
     painter->drawText(start, QLatin1Char(' ') + shortName);

@@ -30,6 +30,8 @@ void DrawCheckMark(QPainter* painter, const QRect& box, const QColor& colour);
 
 // Draws a listing line from origin (its top-left), within width pixels: the
 // whole line when it fits, otherwise the lead space, the name elided in the
-// middle and the tail (size, date and time) kept whole at the right end.
+// middle and the tail (size, date and time) kept whole at the right end. When
+// width leaves no room for a few characters of the name beside the tail, the
+// line is drawn from its start and the painter's clip cuts it.
 void DrawFittedLine(QPainter* painter, QPoint origin, int width, const QString& line,
                     const QString& name, const QString& tail);

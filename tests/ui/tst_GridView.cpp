@@ -3,12 +3,14 @@
 #include "ui/AppForms.h"
 #include "ui/CaptionPanel.h"
 #include "ui/ComparisonView.h"
+#include "ui/GridCellDelegate.h"
 #include "ui/GridModel.h"
 #include "ui/KolvetResources.h"
 #include "ui/TMainForm.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
+#include <QPainter>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -80,6 +82,8 @@ private slots:
     void checkMarkDrawnOnlyWhereMarked();
     void currentCellShowsFocusOrHighlight();
     void longNameKeepsSizeAndTimeVisible();
+    void narrowColumnShowsTheLineFromItsStart_data();
+    void narrowColumnShowsTheLineFromItsStart();
     void emptyGridDrawsNoMarkAndNoEmphasis();
 
     void swapExchangesTheSides();
@@ -483,6 +487,40 @@ void tst_GridView::longNameKeepsSizeAndTimeVisible() {
     QCOMPARE(image.copy(longTail), image.copy(shortTail));
     QVERIFY(image.copy(longCell.adjusted(0, 0, -tailWidth, 0)) !=
             image.copy(shortCell.adjusted(0, 0, -tailWidth, 0)));
+}
+
+void tst_GridView::narrowColumnShowsTheLineFromItsStart_data() {
+    QTest::addColumn<int>("widthInChars");
+    QTest::addColumn<bool>("plain");
+    QTest::newRow("room for the tail and part of the name") << 40 << false;
+    QTest::newRow("room for the tail and a sliver of the name") << 33 << true;
+    QTest::newRow("narrower than the tail") << 12 << true;
+}
+
+// A line drawn by DrawFittedLine compared with the same line drawn whole, both
+// clipped to the same width.
+void tst_GridView::narrowColumnShowsTheLineFromItsStart() {
+    QFETCH(int, widthInChars);
+    QFETCH(bool, plain);
+    const QString name = QStringLiteral("a_long_name_of_a_file.txt");
+    const QString tail = QStringLiteral("        12   1/05/22   8:00am");
+    const QString line = QLatin1Char(' ') + name + QString(20, QLatin1Char(' ')) + tail;
+    const QFont font = ComparisonView::gridFont();
+    const int width = widthInChars * QFontMetrics(font).horizontalAdvance(QLatin1Char(' '));
+    const auto render = [&](bool fitted) {
+        QImage image(400, 18, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.setClipRect(0, 0, width, 18);
+        if (fitted)
+            DrawFittedLine(&painter, QPoint(0, 0), width, line, name, tail);
+        else
+            painter.drawText(QPointF(0, QFontMetricsF(font).ascent()), line);
+        return image;
+    };
+    QCOMPARE(render(true) == render(false), plain);
 }
 
 void tst_GridView::emptyGridDrawsNoMarkAndNoEmphasis() {
