@@ -60,6 +60,12 @@ int KindError(const struct stat& st) {
     return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
 }
 
+// The errors with which sync_file_range says it did nothing at all, so the
+// final fsync still sees every write error.
+bool CannotWriteBack(int errnum) {
+    return errnum == ENOSYS || errnum == EINVAL || errnum == EOPNOTSUPP || errnum == ESPIPE;
+}
+
 // The errors with which a file system says it has no files without a name.
 bool NoAnonymousFiles(int errnum) {
     return errnum == EOPNOTSUPP || errnum == EISDIR || errnum == EINVAL;
@@ -106,6 +112,7 @@ private:
     CopyResult copyData();
     CopyResult copyExtent(off_t start, off_t end);
     int copyChunk(off_t offset, off_t length, off_t& copied);
+    int writeBack(off_t offset, off_t length);
     ssize_t bufferCopy(off_t offset, off_t length);
     CopyResult finish(Durability durability);
     CopyResult placeNamed();
@@ -122,14 +129,19 @@ private:
     Descriptor in_;
     Descriptor out_;
     TempKind kind_;
+    Durability durability_ = Durability::Plain;
     std::string tempPath_; // set while a named temporary file exists
     bool retryNamed_ = false;
     bool useRange_ = true;
+    bool useWriteBack_ = true;
+    off_t pendingOffset_ = 0; // the chunk on its way to the disk, not yet waited for
+    off_t pendingLength_ = 0;
     off_t end_ = 0;     // the length the copy gets
     off_t written_ = 0; // end of the last data written
 };
 
 CopyResult FileCopier::Job::run(Durability durability) {
+    durability_ = durability;
     for (auto step : {&Job::openSource, &Job::createTemp, &Job::copyData}) {
         CopyResult result = (this->*step)();
         if (!result.ok())
@@ -214,6 +226,8 @@ CopyResult FileCopier::Job::copyExtent(off_t start, off_t end) {
         off_t copied = 0;
         if (const int errnum = copyChunk(offset, length, copied))
             return destFailure(errnum);
+        if (const int errnum = writeBack(offset, copied))
+            return destFailure(errnum);
         offset += copied;
         written_ = offset;
         if (copied < length) {
@@ -248,6 +262,29 @@ int FileCopier::Job::copyChunk(off_t offset, off_t length, off_t& copied) {
             break;
         copied += n;
     }
+    return 0;
+}
+
+// A copy that must reach the disk is written out chunk by chunk: this one is
+// started and the one before waited for. So the final fsync has little left
+// to do and the window is painted while a large file goes to a slow disk.
+// An error here is the copy's: once reported, fsync would not report it again.
+int FileCopier::Job::writeBack(off_t offset, off_t length) {
+    if (durability_ != Durability::Synced || !useWriteBack_ || length == 0)
+        return 0;
+    if (io_.syncFileRange(out_.get(), offset, length, SYNC_FILE_RANGE_WRITE) != 0) {
+        if (!CannotWriteBack(errno))
+            return errno;
+        useWriteBack_ = false;
+        return 0;
+    }
+    constexpr unsigned WaitForIt =
+        SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
+    if (pendingLength_ > 0 &&
+        io_.syncFileRange(out_.get(), pendingOffset_, pendingLength_, WaitForIt) != 0)
+        return errno;
+    pendingOffset_ = offset;
+    pendingLength_ = length;
     return 0;
 }
 

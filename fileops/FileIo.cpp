@@ -24,6 +24,10 @@ int FileIo::fsync(int fd) {
     return ::fsync(fd);
 }
 
+int FileIo::syncFileRange(int fd, off_t offset, off_t length, unsigned flags) {
+    return ::sync_file_range(fd, offset, length, flags);
+}
+
 int FileIo::openAnonymous(const std::string& dir) {
     return ::open(dir.empty() ? "." : dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
 }

@@ -16,6 +16,8 @@ public:
     virtual ssize_t pread(int fd, void* buffer, size_t length, off_t offset);
     virtual ssize_t pwrite(int fd, const void* buffer, size_t length, off_t offset);
     virtual int fsync(int fd);
+    // sync_file_range(2), with its SYNC_FILE_RANGE_* flags.
+    virtual int syncFileRange(int fd, off_t offset, off_t length, unsigned flags);
     // A file without a name in dir (O_TMPFILE), and giving it the name path
     // (never replacing an entry: EEXIST when path exists).
     virtual int openAnonymous(const std::string& dir);

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <csignal>
 
 using namespace filetest;
@@ -382,6 +384,104 @@ TEST(FileCopier, PulsesDuringALargeFile) {
     ASSERT_TRUE(copier.copy(source.file("a.dat"), target.file("a.dat")).ok());
     EXPECT_GE(pulses, 3);
 }
+
+// Records how far the copy has written and how far the written data is known
+// to be on the disk; fails the write-back calls whose flags match.
+class WriteBackIo : public FileIo {
+public:
+    explicit WriteBackIo(unsigned failFlags = 0, int errnum = 0)
+        : failFlags_(failFlags), errnum_(errnum) {}
+
+    ssize_t copyRange(int in, off_t* inOffset, int out, off_t* outOffset, size_t length) override {
+        const ssize_t n = FileIo::copyRange(in, inOffset, out, outOffset, length);
+        if (n > 0)
+            written = std::max(written, *outOffset);
+        return n;
+    }
+    int syncFileRange(int fd, off_t offset, off_t length, unsigned flags) override {
+        ++calls;
+        if (failFlags_ != 0 && (flags & failFlags_) == failFlags_) {
+            errno = errnum_;
+            return -1;
+        }
+        if (flags & SYNC_FILE_RANGE_WAIT_AFTER)
+            onDisk = std::max(onDisk, offset + length);
+        return FileIo::syncFileRange(fd, offset, length, flags);
+    }
+
+    off_t written = 0;
+    off_t onDisk = 0;
+    int calls = 0;
+
+private:
+    unsigned failFlags_;
+    int errnum_;
+};
+
+struct Progress {
+    off_t written;
+    off_t onDisk;
+};
+
+// A copy that must reach the disk goes there as it is written, so no single
+// flush at the end holds the window up for the whole file; a plain copy
+// leaves the write-back to the system, as cp does.
+TEST(FileCopier, ASyncedCopyReachesTheDiskChunkByChunk) {
+    TestDir source, target;
+    const std::string content = Pattern((std::size_t{8} << 20) * 2 + 1000, 10);
+    source.write("a.dat", content);
+    WriteBackIo io;
+    FileCopier copier(io);
+    std::vector<Progress> pulses;
+    copier.setPulse([&] { pulses.push_back({io.written, io.onDisk}); });
+
+    ASSERT_TRUE(copier.copy(source.file("a.dat"), target.file("a.dat"), Durability::Synced).ok());
+
+    ASSERT_GE(pulses.size(), 3u);
+    for (std::size_t i = 1; i < pulses.size(); ++i)
+        EXPECT_GE(pulses[i].onDisk, pulses[i - 1].written) << "pulse " << i;
+    EXPECT_EQ(ReadAll(target.file("a.dat")), content);
+
+    WriteBackIo plainIo;
+    ASSERT_TRUE(FileCopier(plainIo).copy(source.file("a.dat"), target.file("b.dat")).ok());
+    EXPECT_EQ(plainIo.calls, 0);
+}
+
+struct WriteBackFaultCase {
+    const char* name;
+    unsigned failFlags;
+    int errnum;
+    bool copied;
+};
+
+// Once the system has reported a write error to one call it does not report
+// it to fsync again, so a failed write-back must fail the copy itself.
+class WriteBackFault : public ::testing::TestWithParam<WriteBackFaultCase> {};
+
+TEST_P(WriteBackFault, OfASyncedCopy) {
+    TestDir source, target;
+    const std::string content = Pattern((std::size_t{8} << 20) * 2 + 1000, 11);
+    source.write("a.dat", content);
+    target.write("a.dat", "old target");
+    WriteBackIo io(GetParam().failFlags, GetParam().errnum);
+
+    const CopyResult result =
+        FileCopier(io).copy(source.file("a.dat"), target.file("a.dat"), Durability::Synced);
+
+    EXPECT_EQ(result.ok(), GetParam().copied) << result.error.errorCodeText();
+    EXPECT_EQ(ReadAll(target.file("a.dat")), GetParam().copied ? content : "old target");
+    EXPECT_EQ(result.error.errnum, GetParam().copied ? 0 : GetParam().errnum);
+    EXPECT_TRUE(TemporaryFiles(target.dir()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, WriteBackFault,
+    ::testing::Values(
+        WriteBackFaultCase{"StartFails", SYNC_FILE_RANGE_WRITE, EIO, false},
+        WriteBackFaultCase{"WaitFails", SYNC_FILE_RANGE_WAIT_AFTER, EIO, false},
+        WriteBackFaultCase{"WaitFindsTheDiskFull", SYNC_FILE_RANGE_WAIT_AFTER, ENOSPC, false},
+        WriteBackFaultCase{"NotAvailableLeavesItToFsync", SYNC_FILE_RANGE_WRITE, ENOSYS, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Permission faults, with the checks that root would pass.
 TEST(FileCopier, ReportsPermissionFaultsOfAnUnprivilegedUser) {

@@ -166,6 +166,8 @@ INSTANTIATE_TEST_SUITE_P(Steps, MoveFaultKeepsTheFile,
                                                          MoveOutcome::CopyFailed, "old target"},
                                            MoveFaultCase{"WriteFails", FaultStep::Write,
                                                          MoveOutcome::CopyFailed, "old target"},
+                                           MoveFaultCase{"WriteBackFails", FaultStep::SyncRange,
+                                                         MoveOutcome::CopyFailed, "old target"},
                                            MoveFaultCase{"SourceCannotBeRemoved", FaultStep::Remove,
                                                          MoveOutcome::SourceKept, "source"}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -114,7 +114,18 @@ private:
 
 // One step of the copy or the move fails with a set error; the rest work.
 // NoAnonymous and NoLink take away files without a name, or naming them.
-enum class FaultStep { None, CopyRange, Read, Write, Fsync, Rename, Remove, NoAnonymous, NoLink };
+enum class FaultStep {
+    None,
+    CopyRange,
+    Read,
+    Write,
+    Fsync,
+    SyncRange,
+    Rename,
+    Remove,
+    NoAnonymous,
+    NoLink
+};
 
 class FaultyIo : public FileIo {
 public:
@@ -142,6 +153,11 @@ public:
         return FileIo::pwrite(fd, buffer, length, offset);
     }
     int fsync(int fd) override { return step_ == FaultStep::Fsync ? fail() : FileIo::fsync(fd); }
+    int syncFileRange(int fd, off_t offset, off_t length, unsigned flags) override {
+        if (step_ == FaultStep::SyncRange && offset >= afterBytes_)
+            return fail();
+        return FileIo::syncFileRange(fd, offset, length, flags);
+    }
     int openAnonymous(const std::string& dir) override {
         if (namedOnly_) {
             errno = EOPNOTSUPP;
