@@ -23,7 +23,8 @@ public:
     // that cannot be written or a job that cannot start throws KolvetIOError
     // with the system's reason; an existing file is then left as it was.
     void printListing(const ListingLayout& layout, QWidget* parent);
-    // The printer set-up dialog on the current printer.
+    // The printer set-up dialog on the current printer: the printer and the
+    // settings confirmed there are what Print Listing prints on. Prints nothing.
     void setUpPrinter(QWidget* parent);
 
     QPrinter& printer() { return *printer_; }

@@ -1,12 +1,13 @@
 #include "ui/PrintDialogs.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -51,9 +52,19 @@ public:
         return std::nullopt;
     }
 
+    // Qt's page set-up dialog offers no printer here, so the set-up is the
+    // print dialog on the same printer: it only records the choice, and its
+    // OK button does not say "Print".
     void setUp(QPrinter& printer, QWidget* parent) override {
-        QPageSetupDialog dialog(&printer, parent);
+        QPrintDialog dialog(&printer, parent);
         dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
+        dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+        dialog.setOptions(QAbstractPrintDialog::PrintToFile |
+                          QAbstractPrintDialog::PrintShowPageSize);
+        if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+            if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+                ok->setText(QStringLiteral("OK"));
+        }
         dialog.exec();
     }
 };

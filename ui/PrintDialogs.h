@@ -21,7 +21,9 @@ public:
     // or nothing when the user cancels. It never asks about overwriting.
     virtual std::optional<QString> save(const QString& title, const QString& lastPath,
                                         QWidget* parent) = 0;
-    // The printer set-up dialog on printer; what is chosen stays in printer.
+    // The printer set-up dialog on printer, offering the printers and their
+    // settings: on OK the choice stays in printer, on Cancel printer is as it
+    // was. Prints nothing.
     virtual void setUp(QPrinter& printer, QWidget* parent) = 0;
 };
 

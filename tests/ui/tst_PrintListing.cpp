@@ -12,10 +12,14 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -116,6 +120,8 @@ private slots:
     void startsANewPageWhenThePageIsFull();
     void thePrintDialogOffersPrintToFile();
     void theSaveDialogAsksNothingAndNeedsAnExistingDirectory();
+    void theSetUpDialogChoosesThePrinterThatPrintListingUses_data();
+    void theSetUpDialogChoosesThePrinterThatPrintListingUses();
 
 private:
     std::string expectedListing() const;
@@ -407,6 +413,55 @@ void PrintListingTest::theSaveDialogAsksNothingAndNeedsAnExistingDirectory() {
     QVERIFY2(!typed, qPrintable(typed.value_or(QString())));
     QVERIFY(thenCancel && thenCancel->ran());
     QVERIFY(messages->shown().isEmpty());
+}
+
+void PrintListingTest::theSetUpDialogChoosesThePrinterThatPrintListingUses_data() {
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("ok keeps the choice") << true;
+    QTest::newRow("cancel keeps the printer as it was") << false;
+}
+
+// The real set-up dialog, answered as a user would: choose printing to a PDF
+// file, then OK or Cancel. Print Listing then prints on what was confirmed.
+void PrintListingTest::theSetUpDialogChoosesThePrinterThatPrintListingUses() {
+    QFETCH(bool, confirmed);
+    dialogs.reset();
+    QPrinter& printer = ListingPrinter::instance().printer();
+    const QString before = QString::fromStdString(dir->file("out/before.pdf"));
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(before);
+    const QString chosen = QString::fromStdString(dir->file("out/chosen.pdf"));
+    QString title;
+    QString okText;
+    QStringList printers;
+    const ModalDriver answer([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        if (!dialog)
+            return qobject_cast<QDialog*>(modal)->reject();
+        title = dialog->objectName() + ": " + dialog->windowTitle();
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        okText = buttons ? buttons->button(QDialogButtonBox::Ok)->text() : QString();
+        auto* list = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        for (int i = 0; list && i < list->count(); ++i)
+            printers << list->itemText(i);
+        if (auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename")))
+            file->setText(chosen);
+        confirmed ? dialog->accept() : dialog->reject();
+    });
+    forms->main().PrinterSetup1->trigger();
+    QVERIFY(answer.ran());
+    QCOMPARE(title, QStringLiteral("PrinterSetupDialog1: Printer Setup"));
+    QCOMPARE(okText, QStringLiteral("OK"));
+    QVERIFY2(!printers.isEmpty(), "the dialog offers no printer to choose");
+    QCOMPARE(printer.outputFileName(), confirmed ? chosen : before);
+    QVERIFY(!QFile::exists(chosen) && !QFile::exists(before)); // set-up prints nothing
+
+    dialogs = std::make_unique<FakePrintDialogs>();
+    dialogs->printToFile = false;
+    forms->main().PrintListing1->trigger();
+    QCOMPARE(dialogs->printerShown, &printer);
+    QVERIFY(messages->shown().isEmpty());
+    QVERIFY(pdfText(confirmed ? chosen : before).contains("a.txt"));
 }
 
 QTEST_MAIN(PrintListingTest)
