@@ -152,7 +152,8 @@ private slots:
     void readOnlyFileSkipped();
     void failedCopyStopsTheRun();
     void cantMoveReachesTheDefaultErrorBox();
-    void copiesANameThatIsNotUtf8();
+    void oddNames_data();
+    void oddNames();
     void windowPaintsDuringTheRun();
     void deleteTriesEveryFile();
     void deleteWithNothingMarked_data();
@@ -408,18 +409,46 @@ void FileCommandsTest::cantMoveReachesTheDefaultErrorBox() {
     QVERIFY(sides.form().Gauge1->isHidden());
 }
 
-void FileCommandsTest::copiesANameThatIsNotUtf8() {
+void FileCommandsTest::oddNames_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("folder"); // below each side's directory
+    const QByteArray latin1 = "caf\xe9.txt";
+    const QByteArray spaced = "two  words .txt";
+    const QByteArray spacedFolder = "a folder with spaces";
+    for (const char* word : {"Copy", "Move", "Delete"}) {
+        const QString button = QStringLiteral("Speed%1Btn").arg(word);
+        QTest::addRow("%s of a name that is not UTF-8", word)
+            << button << latin1 << QByteArray("plain");
+        QTest::addRow("%s between folders with spaces", word) << button << spaced << spacedFolder;
+    }
+}
+
+// Names reach the disk as the directory holds them, whatever their bytes.
+void FileCommandsTest::oddNames() {
+    QFETCH(QString, button);
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, folder);
     Sides sides;
-    const std::string name = "caf\xe9.txt";
-    sides.source.write(name, "latin-1 name");
-    sides.openBoth();
-    sides.mark({name});
+    const std::string sub = folder.toStdString() + "/";
+    sides.source.mkdir(folder.toStdString());
+    sides.target.mkdir(folder.toStdString());
+    const std::string file = sub + name.toStdString();
+    sides.source.write(file, "odd name", Stamp);
+    sides.open(sides.source.dir() + sub + "*.*", sides.target.dir() + sub + "*.*");
+    sides.mark({name.toStdString()});
     Boxes boxes(sides.form());
 
-    Press(sides.form(), "SpeedCopyBtn");
+    Press(sides.form(), button);
 
-    QCOMPARE(ReadAll(sides.target.file(name)), std::string("latin-1 name"));
-    QVERIFY(sides.rows().contains(Q(name + "|" + name)));
+    QCOMPARE(boxes.seen.size(), std::size_t{1}); // the confirmation alone
+    const bool deleted = button == "SpeedDeleteBtn";
+    const bool kept = button == "SpeedCopyBtn";
+    QCOMPARE(Exists(sides.source.file(file)), kept);
+    QCOMPARE(ReadAll(sides.target.file(file)), deleted ? std::string() : "odd name");
+    const QString shown = Q(name.toStdString());
+    const QString row = (kept ? shown : "") + "|" + (deleted ? "" : shown);
+    QCOMPARE(sides.rows().filter(shown), deleted ? QStringList{} : QStringList{row});
 }
 
 // Paint events get through while the files are worked on.
