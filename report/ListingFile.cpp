@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -80,6 +82,9 @@ std::string ListingFileBytes(const ListingLayout& layout) {
 }
 
 SystemError WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    // QSaveFile refuses a directory without a system error to tell why.
+    if (struct stat info{}; ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+        return {EISDIR, path};
     QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path)));
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))

@@ -167,7 +167,9 @@ TEST_F(ListingWriteTest, AMissingDirectoryIsAnErrorAndCreatesNothing) {
 TEST_F(ListingWriteTest, ADirectoryAtThePathIsAnErrorAndStaysAsItWas) {
     dir.mkdir("taken");
     dir.write("taken/inside.txt", "kept");
-    EXPECT_TRUE(WriteFileAtomically(dir.file("taken"), "new").failed());
+    const SystemError error = WriteFileAtomically(dir.file("taken"), "new");
+    EXPECT_EQ(error.errnum, EISDIR);
+    EXPECT_EQ(error.reason(), "Is a directory");
     EXPECT_EQ(ReadFile(dir.file("taken/inside.txt")), "kept");
 }
 
