@@ -11,6 +11,8 @@
 #include "report/ListingLayout.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -26,13 +28,17 @@ std::string withoutTrailingSlash(std::string dir) {
 }
 
 // The scan itself reports nothing, so a side that cannot be read is found
-// here, before anything is written.
+// here, before anything is written. A directory whose names can be read but
+// whose files cannot be looked at (no search permission) lists nothing
+// either, so it is as unreadable.
 std::optional<SystemError> unreadableDirectory(const std::string& sidePath) {
     const std::string dir = withoutTrailingSlash(DirectoryPart(sidePath));
     DIR* handle = ::opendir(dir.c_str());
     if (handle == nullptr)
         return SystemError{errno, dir};
     ::closedir(handle);
+    if (::faccessat(AT_FDCWD, dir.c_str(), X_OK, AT_EACCESS) != 0)
+        return SystemError{errno, dir};
     return std::nullopt;
 }
 

@@ -148,13 +148,18 @@ TEST_F(KolvetListTest, AMissingDirectoryIsTroubleAndWritesNothing) {
 }
 
 TEST_F(KolvetListTest, AnUnreadableDirectoryIsTrouble) {
-    dir.chmod("tgt", 0700);
-    const ProgramRun run =
-        kolvet({"--list", dir.file("src"), dir.file("tgt")}, {"", RunAs::Nobody});
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err,
-              "kolvet: cannot read directory " + dir.file("tgt") + ": Permission denied\n");
+    // Closed to others, and open to reading its names but not to looking at
+    // its files: either way its files cannot be listed.
+    for (const mode_t mode : {0700, 0744}) {
+        SCOPED_TRACE(mode);
+        dir.chmod("tgt", mode);
+        const ProgramRun run =
+            kolvet({"--list", dir.file("src"), dir.file("tgt")}, {"", RunAs::Nobody});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err,
+                  "kolvet: cannot read directory " + dir.file("tgt") + ": Permission denied\n");
+    }
 }
 
 TEST_F(KolvetListTest, AWrongCommandLineGivesTheUsageLine) {
