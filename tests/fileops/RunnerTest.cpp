@@ -147,6 +147,31 @@ TEST_F(RunnerTest, AMoveWhoseSourceStaysIsReportedAndStops) {
     EXPECT_EQ(transcript.advanced, 0);
 }
 
+// A target directory removed since the scan answers the attribute query with
+// "no such path", which counts as read-only: every file is kept with a notice.
+class TargetDirectoryGone : public RunnerTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TargetDirectoryGone, EveryFileStaysWithANotice) {
+    source.write("a.txt", "a");
+    source.write("b.txt", "b");
+    CopyMovePlan p = plan({"a.txt", "b.txt"});
+    for (FileWorkItem& item : p.items)
+        item.target = target.dir() + "gone/" + item.name;
+
+    const auto result = CopyMoveRunner().run(p, GetParam(), transcript.hooks());
+
+    EXPECT_EQ(result.end, RunEnd::Completed);
+    ASSERT_EQ(transcript.shown.size(), 2u);
+    EXPECT_EQ(transcript.shown[1], "info: Can not Copy or Move ReadOnly file " +
+                                       source.file("b.txt") + " to " + p.items[1].target);
+    EXPECT_EQ(transcript.advanced, 2);
+    EXPECT_EQ(ReadAll(source.file("a.txt")), "a");
+    EXPECT_EQ(ReadAll(source.file("b.txt")), "b");
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, TargetDirectoryGone, ::testing::Values("Copy", "Move"),
+                         [](const auto& info) { return std::string(info.param); });
+
 TEST_F(RunnerTest, DeleteTriesEveryFileAndKeepsReadOnlyOnes) {
     source.write("a.txt", "a");
     source.write("b.txt", "b");
