@@ -23,6 +23,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -220,6 +221,7 @@ QRadioButton* TMainForm::addViewButton(const char* name, int left, int width,
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(left, 4, width, 17);
     button->setChecked(button->objectName() == QLatin1String("AllFiles"));
+    button->installEventFilter(this);
     // Only a newly selected view runs a match pass: toggled(true) comes once
     // per change, never for a click on the button already selected.
     connect(button, &QRadioButton::toggled, this, [this, handler](bool checked) {
@@ -228,6 +230,32 @@ QRadioButton* TMainForm::addViewButton(const char* name, int left, int width,
             RunGuarded([this, handler] { (this->*handler)(); });
     });
     return button;
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress)
+        return stepView(watched, static_cast<QKeyEvent*>(event)->key());
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Selecting the neighbouring view here, rather than by the buttons' own arrow
+// handling, leaves the focus where the match pass puts it: on the grid. Qt's
+// handling would take it back to the button after the pass.
+bool TMainForm::stepView(QObject* from, int key) {
+    const QList<QRadioButton*> views{AllFiles, DifferentFiles, AlikeFiles};
+    const qsizetype at = views.indexOf(qobject_cast<QRadioButton*>(from));
+    if (at < 0)
+        return false;
+    qsizetype next = at;
+    if (key == Qt::Key_Right || key == Qt::Key_Down)
+        next = at + 1;
+    else if (key == Qt::Key_Left || key == Qt::Key_Up)
+        next = at - 1;
+    else
+        return false;
+    if (next >= 0 && next < views.size())
+        views[next]->setChecked(true);
+    return true;
 }
 
 // Tab reaches only the selected view button; the arrow keys move between them.

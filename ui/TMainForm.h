@@ -137,6 +137,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The arrow keys on a view button select the neighbouring view.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class Side { Source, Target };
@@ -157,6 +159,7 @@ private:
     void buildProgressRow(QWidget* parent);
     void connectCommand(QAction* item, QToolButton* button, void (TMainForm::*handler)());
     void updateViewFocusPolicies();
+    bool stepView(QObject* from, int key);
     void setMatchCursors(bool busy);
 
     void selectPath(Side side);

@@ -393,6 +393,15 @@ void MainFormTest::keyboardReachesViews() {
     QTest::keyClick(form.DifferentFiles, Qt::Key_Right);
     QVERIFY(form.AlikeFiles->isChecked());
     QCOMPARE(form.TargetFiles->caption(), QStringLiteral("1 File(s)"));
+    // The pass gives the grid the focus, also after an arrow key.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.StringGrid1));
+    QTest::keyClick(form.StringGrid1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.AlikeFiles));
+    QTest::keyClick(form.AlikeFiles, Qt::Key_Right);
+    QVERIFY(form.AlikeFiles->isChecked());
+    QTest::keyClick(form.AlikeFiles, Qt::Key_Up);
+    QVERIFY(form.DifferentFiles->isChecked());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.StringGrid1));
 }
 
 void MainFormTest::swapExchangesSidesAndCounts() {
