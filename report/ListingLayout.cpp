@@ -10,7 +10,8 @@ ListingLayout::ListingLayout(const ComparisonGrid& grid, std::string sourcePath,
 
 ListingHeader ListingLayout::header() const {
     ListingHeader h{sourcePath_, targetPath_};
-    const int length = DisplayWidth(sourcePath_);
+    // Counted as the path shows: each byte that is not UTF-8 is one character.
+    const int length = DisplayWidth(ShownName(sourcePath_));
     if (length <= lineWidth())
         h.source.append(static_cast<std::size_t>(lineWidth() + 1 - length), ' ');
     return h;

@@ -30,7 +30,8 @@ public:
     ListingLayout(const ComparisonGrid& grid, std::string sourcePath, std::string targetPath);
 
     // The source path is padded with spaces to the line width plus one
-    // character (counted in code points); a longer path gets no filler.
+    // character (counted in code points, each byte that is not UTF-8 as one); a
+    // longer path gets no filler.
     ListingHeader header() const;
     int rowCount() const { return grid_.rowCount(); }
     // Throws std::out_of_range for a row outside the grid.

@@ -73,7 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"Path52InAComparisonOfWidth52", Path(52), "", "twenty-characters.tx",
                    Path(52) + " \t"},
         HeaderCase{"AccentedPathCountsCharacters", "/\xC3\xA9t\xC3\xA9/*.*", "/t/*.*", "a",
-                   "/\xC3\xA9t\xC3\xA9/*.*" + std::string(37, ' ') + "\t/t/*.*"}),
+                   "/\xC3\xA9t\xC3\xA9/*.*" + std::string(37, ' ') + "\t/t/*.*"},
+        HeaderCase{"EachByteThatIsNotUtf8CountsOneCharacter", "/\x80\x80\xFF/*.*", "/t/*.*", "a",
+                   "/\x80\x80\xFF/*.*" + std::string(37, ' ') + "\t/t/*.*"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Source a.txt only, b.txt paired with the source older, c.txt paired with
