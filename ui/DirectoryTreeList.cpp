@@ -30,7 +30,8 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const QSize size = QStyledItemDelegate::sizeHint(option, index);
-        return {size.width() + IndentStep * index.data(DepthRole).toInt(), size.height()};
+        return {size.width() + IndentStep * index.data(DepthRole).toInt(),
+                DirectoryTreeList::ItemHeight};
     }
 };
 

@@ -11,6 +11,9 @@
 class DirectoryTreeList : public QListWidget {
     Q_OBJECT
 public:
+    // Every entry is this many pixels high.
+    static constexpr int ItemHeight = 16;
+
     explicit DirectoryTreeList(QWidget* parent = nullptr);
 
     // Opens dir (absolute or relative to the working directory; a trailing
