@@ -398,6 +398,12 @@ public:
             written = std::max(written, *outOffset);
         return n;
     }
+    ssize_t pwrite(int fd, const void* buffer, size_t length, off_t offset) override {
+        const ssize_t n = FileIo::pwrite(fd, buffer, length, offset);
+        if (n > 0)
+            written = std::max(written, offset + n);
+        return n;
+    }
     int syncFileRange(int fd, off_t offset, off_t length, unsigned flags) override {
         ++calls;
         if (failFlags_ != 0 && (flags & failFlags_) == failFlags_) {
@@ -438,6 +444,7 @@ TEST(FileCopier, ASyncedCopyReachesTheDiskChunkByChunk) {
     ASSERT_TRUE(copier.copy(source.file("a.dat"), target.file("a.dat"), Durability::Synced).ok());
 
     ASSERT_GE(pulses.size(), 3u);
+    EXPECT_EQ(io.written, static_cast<off_t>(content.size()));
     for (std::size_t i = 1; i < pulses.size(); ++i)
         EXPECT_GE(pulses[i].onDisk, pulses[i - 1].written) << "pulse " << i;
     EXPECT_EQ(ReadAll(target.file("a.dat")), content);
