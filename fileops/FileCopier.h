@@ -8,7 +8,8 @@
 #include <vector>
 
 // Whether a finished copy is flushed to the disk, with its directory, before
-// it counts as done. A move needs that before it removes the source.
+// it counts as done (a synced copy is written out as it goes, so the flush at
+// the end stays short). A move needs that before it removes the source.
 enum class Durability { Plain, Synced };
 
 // Copies one regular file (or what a symbolic link names) to a path, safely:
