@@ -57,6 +57,15 @@ NameBlock readNames(DIR* stream) {
     return names;
 }
 
+// Most names are printable ASCII, which ShownName gives back unchanged; they
+// need no shown copy.
+bool showsAsItIs(std::string_view name) {
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte < 0x7F;
+    });
+}
+
 struct ScanInput {
     int dirFd;
     const NameBlock& names;
@@ -78,6 +87,11 @@ bool fillEntry(const ScanInput& in, std::size_t i, DirEntry& entry, FileStampCon
     entry.size = static_cast<std::uint64_t>(st.st_size);
     entry.stamp = stamps.stamp(st.st_mtim.tv_sec);
     entry.attr = Attr::Archive | ((st.st_mode & S_IWUSR) ? 0 : Attr::ReadOnly);
+    if (showsAsItIs(entry.name)) {
+        entry.width = static_cast<std::uint32_t>(entry.name.size());
+        entry.key = NameCollator::user().sortKey(entry.name);
+        return true;
+    }
     const std::string shown = ShownName(entry.name);
     entry.width = static_cast<std::uint32_t>(DisplayWidth(shown));
     entry.key = NameCollator::user().sortKey(shown);
