@@ -88,7 +88,7 @@ Command CommandLine::parse(const QStringList& arguments,
     Command c;
     c.action = parser_.isSet(list_) ? CommandAction::List : CommandAction::Window;
     c.view = viewNamed(parser_.value(view_)).value_or(MatchMode::All);
-    c.outputPath = QFile::encodeName(parser_.value(output_)).toStdString();
+    c.outputPath = outputBytes(rawArguments);
     for (const std::string& argument : positionalBytes(rawArguments)) {
         const bool relative = argument.empty() || argument.front() != '/';
         if (relative && currentDir.empty())
@@ -133,6 +133,28 @@ CommandLine::positionalBytes(const std::vector<std::string>& rawArguments) const
         next = i + 1;
     }
     return bytes;
+}
+
+std::string CommandLine::outputBytes(const std::vector<std::string>& rawArguments) const {
+    // As with the sides, the file name is taken back from the raw argument
+    // that gave the parser its (last) value, so that its bytes stay exact.
+    std::optional<std::string> raw;
+    for (std::size_t i = 1; i < rawArguments.size(); ++i) {
+        const std::string_view argument = rawArguments[i];
+        if (argument == "--")
+            break;
+        for (const std::string_view option : {"--output", "-output"}) {
+            if (argument == option && i + 1 < rawArguments.size())
+                raw = rawArguments[++i];
+            else if (argument.starts_with(option) &&
+                     argument.substr(option.size()).starts_with('='))
+                raw = std::string(argument.substr(option.size() + 1));
+        }
+    }
+    const QString value = parser_.value(output_);
+    if (raw && QString::fromLocal8Bit(*raw) == value)
+        return *raw;
+    return QFile::encodeName(value).toStdString();
 }
 
 std::string CommandLine::usageLine() {

@@ -46,6 +46,8 @@ private:
     // Why the parsed options and arguments do not fit together, if they do not.
     std::optional<std::string> misuse() const;
     std::vector<std::string> positionalBytes(const std::vector<std::string>& rawArguments) const;
+    // The --output file name as the bytes the program was given.
+    std::string outputBytes(const std::vector<std::string>& rawArguments) const;
 
     QCommandLineParser parser_;
     QCommandLineOption help_;
