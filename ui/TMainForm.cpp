@@ -329,6 +329,14 @@ void TMainForm::buildProgressRow(QWidget* parent) {
     Gauge1->setTextVisible(true);
     Gauge1->setFormat(QStringLiteral("%p%"));
     Gauge1->setAlignment(Qt::AlignCenter);
+    // A black bar on white, the percentage readable over both.
+    QPalette gauge = Gauge1->palette();
+    gauge.setColor(QPalette::Highlight, Qt::black);
+    gauge.setColor(QPalette::HighlightedText, Qt::white);
+    gauge.setColor(QPalette::Base, Qt::white);
+    gauge.setColor(QPalette::Window, Qt::white);
+    gauge.setColor(QPalette::Text, Qt::black);
+    Gauge1->setPalette(gauge);
     Gauge1->setVisible(false);
     layout->addWidget(Gauge1);
     parent->layout()->addWidget(Panel4);

@@ -24,6 +24,7 @@ class MainFormTest : public QObject {
     Q_OBJECT
 private slots:
     void startsBlank();
+    void gaugeFillsBlackOnWhite();
     void menuItemsInOrder_data();
     void menuItemsInOrder();
     void toolbarButtons_data();
@@ -233,6 +234,21 @@ void MainFormTest::menuItemAndButtonRunOneHandler() {
         QCOMPARE(form.grid().isMarked(0), effect == QLatin1String("marked"));
     if (effect != QLatin1String("swapped"))
         QCOMPARE(form.SourcePanel->caption(), sourcePath);
+}
+
+void MainFormTest::gaugeFillsBlackOnWhite() {
+    FormsFixture forms;
+    QProgressBar* gauge = forms.main().Gauge1;
+    gauge->setValue(50);
+    gauge->show();
+    const QImage image = gauge->grab().toImage();
+    const int y = image.height() / 2;
+    // Away from the percentage text in the middle: the done part and the rest.
+    const QColor done = image.pixelColor(image.width() / 8, y);
+    const QColor rest = image.pixelColor(image.width() * 7 / 8, y);
+    QVERIFY2(qGray(done.rgb()) < 64, qPrintable(done.name()));
+    QVERIFY2(qGray(rest.rgb()) > 240, qPrintable(rest.name()));
+    QCOMPARE(gauge->text(), QStringLiteral("50%"));
 }
 
 void MainFormTest::columnWidthRule_data() {
