@@ -1,15 +1,18 @@
 #include "report/ListingFile.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "listing/PathText.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -44,6 +47,75 @@ unsigned chunkCount(int rows) {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     return std::clamp(static_cast<unsigned>(rows / RowsPerChunk), 1u, std::min(cores, MaxChunks));
 }
+
+// The name a listing file replaces: a symbolic link's target, so that the
+// link stays a link. A path that names nothing yet is taken as it is.
+std::string finalPath(const std::string& path) {
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (!resolved)
+        return path;
+    std::string target(resolved);
+    std::free(resolved);
+    return target;
+}
+
+// An existing file keeps its permission bits; a new one gets what the umask allows.
+mode_t modeFor(const std::string& path) {
+    if (struct stat info{}; ::stat(path.c_str(), &info) == 0)
+        return info.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// A hidden file beside the final one, which the bytes go to first; removed
+// unless it was renamed into place. Works on the path's bytes, whatever they
+// are.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const std::string& dir) : path_(dir + ".kolvet-listing-XXXXXX") {}
+    ~TemporaryFile() {
+        if (fd_ >= 0)
+            ::close(fd_);
+        if (created_ && !renamed_)
+            ::unlink(path_.c_str());
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    bool open() {
+        fd_ = ::mkostemp(path_.data(), O_CLOEXEC);
+        created_ = fd_ >= 0;
+        return created_;
+    }
+    int fd() const { return fd_; }
+    bool close() {
+        const int fd = std::exchange(fd_, -1);
+        return ::close(fd) == 0;
+    }
+    bool renameTo(const std::string& final) {
+        renamed_ = ::rename(path_.c_str(), final.c_str()) == 0;
+        return renamed_;
+    }
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    bool created_ = false;
+    bool renamed_ = false;
+};
 
 } // namespace
 
@@ -82,22 +154,13 @@ std::string ListingFileBytes(const ListingLayout& layout) {
 }
 
 SystemError WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    // QSaveFile refuses a directory without a system error to tell why.
     if (struct stat info{}; ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
         return {EISDIR, path};
-    QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path)));
+    const std::string final = finalPath(path);
+    TemporaryFile temp(DirectoryPart(final));
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failure(path);
-    errno = 0;
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size) {
-        const SystemError error = failure(path);
-        file.cancelWriting();
-        return error;
-    }
-    errno = 0;
-    if (!file.commit())
+    if (!temp.open() || !writeAll(temp.fd(), bytes) || ::fchmod(temp.fd(), modeFor(final)) != 0 ||
+        ::fsync(temp.fd()) != 0 || !temp.close() || !temp.renameTo(final))
         return failure(path);
     return {};
 }

@@ -14,7 +14,9 @@ std::string ListingFileBytes(const ListingLayout& layout);
 
 // Replaces whatever file is at path by bytes, atomically: on any failure an
 // existing file keeps its old content, and the result carries the system's
-// error and the path. Success returns a SystemError that has not failed.
+// error and the path. Success returns a SystemError that has not failed. The
+// path's bytes are used as they are; a replaced file keeps its permission
+// bits, and a symbolic link at path stays and its file is replaced.
 SystemError WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // ListingFileBytes written with WriteFileAtomically.

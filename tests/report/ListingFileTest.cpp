@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <fstream>
 #include <sstream>
@@ -155,6 +158,34 @@ TEST_F(ListingWriteTest, CreatesOrReplacesTheFile) {
     dir.write("old.txt", "a much longer old content that must not survive in any part\n");
     EXPECT_FALSE(WriteFileAtomically(dir.file("old.txt"), "new").failed());
     EXPECT_EQ(ReadFile(dir.file("old.txt")), "new");
+}
+
+TEST_F(ListingWriteTest, ANameThatIsNotUtf8IsWrittenUnderItsBytes) {
+    const std::string path = dir.file("list\xFF\xFE.txt");
+    EXPECT_FALSE(WriteFileAtomically(path, "bytes").failed());
+    EXPECT_EQ(ReadFile(path), "bytes");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+TEST_F(ListingWriteTest, AReplacedFileKeepsItsPermissions) {
+    const std::string path = dir.write("listing.txt", "old");
+    dir.chmod("listing.txt", 0640);
+    EXPECT_FALSE(WriteFileAtomically(path, "new").failed());
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST_F(ListingWriteTest, ALinkAtThePathStaysALinkAndItsFileIsReplaced) {
+    dir.mkdir("real");
+    const std::string target = dir.write("real/listing.txt", "old");
+    const std::string link = dir.file("link.txt");
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+    EXPECT_FALSE(WriteFileAtomically(link, "new").failed());
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadFile(target), "new");
 }
 
 TEST_F(ListingWriteTest, AMissingDirectoryIsAnErrorAndCreatesNothing) {
