@@ -121,5 +121,6 @@ void TDir::BitBtn1Click() {
 void TDir::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     RunGuarded([this] { FormActivate(); });
+    DriveComboBox1->refresh(directory());
     DirectoryListBox1->setFocus();
 }

@@ -49,6 +49,8 @@ QStringList MountedRoots() {
     return roots;
 }
 
+VolumeSelector::MountPointSource mountPointSource = nullptr;
+
 } // namespace
 
 VolumeSelector::VolumeSelector(QWidget* parent) : QComboBox(parent) {
@@ -72,8 +74,19 @@ QStringList VolumeSelector::offeredRoots(const QStringList& mountPoints, const Q
     return roots;
 }
 
+void VolumeSelector::setMountPointSource(MountPointSource source) {
+    mountPointSource = source;
+}
+
+void VolumeSelector::refresh(const QString& dir) {
+    clear();
+    fill();
+    showDirectory(dir);
+}
+
 void VolumeSelector::fill() {
-    for (const QString& root : offeredRoots(MountedRoots(), QDir::homePath()))
+    const QStringList mounts = mountPointSource ? mountPointSource() : MountedRoots();
+    for (const QString& root : offeredRoots(mounts, QDir::homePath()))
         addItem(root == QDir::homePath() ? root + QStringLiteral(" (home)") : root, root);
 }
 

@@ -20,8 +20,17 @@ public:
     // remembers dir as that volume's directory, without raising volumeChosen.
     void showDirectory(const QString& dir);
 
+    // Reads the mounted volumes again, so that one mounted since shows, and
+    // selects the volume of dir. Remembered directories stay.
+    void refresh(const QString& dir);
+
     // The mount points offered, in order, for the given mount list.
     static QStringList offeredRoots(const QStringList& mountPoints, const QString& home);
+
+    // Where the mount points come from; nullptr (the default) reads the
+    // system's. For tests.
+    using MountPointSource = QStringList (*)();
+    static void setMountPointSource(MountPointSource source);
 
 signals:
     // The user chose a volume; dir is the directory last opened on it.

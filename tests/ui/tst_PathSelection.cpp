@@ -8,6 +8,7 @@
 #include "ui/ShortPathLabel.h"
 #include "ui/TDir.h"
 #include "ui/TMainForm.h"
+#include "ui/VolumeSelector.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -36,6 +37,7 @@ private slots:
     void targetAfterSourceTakesTheSameChoice();
     void listOpensEntries();
     void unreadableDirectoryStillOpens();
+    void volumeMountedMeanwhileIsOffered();
 };
 
 namespace {
@@ -53,6 +55,11 @@ void WithDialog(const std::function<void()>& command, const std::function<void(T
     });
     command();
     QVERIFY(driver.ran());
+}
+
+QStringList MountPoints;
+QStringList TestMountPoints() {
+    return MountPoints;
 }
 
 void Confirm(TDir& dialog) {
@@ -284,6 +291,24 @@ void PathSelectionTest::unreadableDirectoryStillOpens() {
     QCOMPARE(::waitpid(child, &status, 0), child);
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 0);
+}
+
+void PathSelectionTest::volumeMountedMeanwhileIsOffered() {
+    TestDir side;
+    MountPoints = {QStringLiteral("/")};
+    VolumeSelector::setMountPointSource(TestMountPoints);
+    FormsFixture forms;
+    const QString stick = QString::fromStdString(side.path().string());
+    MountPoints << stick;
+    QVERIFY(!forms.dir().DriveComboBox1->volumes().contains(stick));
+    forms.dir().openDirectory(stick);
+    WithDialog([&forms] { forms.main().SourceDirectoryBtnClick(); },
+               [&stick](TDir& dialog) {
+                   QVERIFY(dialog.DriveComboBox1->volumes().contains(stick));
+                   QCOMPARE(dialog.DriveComboBox1->currentData().toString(), stick);
+                   dialog.BitBtn2->click();
+               });
+    VolumeSelector::setMountPointSource(nullptr);
 }
 
 QTEST_MAIN(PathSelectionTest)
