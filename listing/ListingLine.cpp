@@ -2,6 +2,8 @@
 
 #include "listing/Utf8.h"
 
+#include <algorithm>
+
 namespace {
 
 void appendSpaces(std::string& out, int count) {
@@ -63,6 +65,9 @@ int DigitCount(std::uint64_t size) {
 }
 
 std::string ShownName(std::string_view realName) {
+    // Printable ASCII, by far the most common name, shows as it is.
+    if (std::all_of(realName.begin(), realName.end(), [](char c) { return c >= 0x20 && c < 0x7F; }))
+        return std::string(realName);
     std::string shown;
     shown.reserve(realName.size());
     for (std::size_t at = 0; at < realName.size();) {
