@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -22,7 +24,22 @@ void PrintTo(const ZoneCase& c, std::ostream* os) {
     *os << c.zone;
 }
 
-class FileStampConverterTest : public testing::TestWithParam<ZoneCase> {};
+// A zone named by its file needs the system's time-zone data; without it the
+// C library quietly uses UTC, and the zone's switches could not be met.
+bool zoneDataPresent(const std::string& zone) {
+    const char* dir = std::getenv("TZDIR");
+    return zone.find(',') != std::string::npos ||
+           std::filesystem::exists(std::string(dir && *dir ? dir : "/usr/share/zoneinfo") + "/" +
+                                   zone);
+}
+
+class FileStampConverterTest : public testing::TestWithParam<ZoneCase> {
+protected:
+    void SetUp() override {
+        if (!zoneDataPresent(GetParam().zone))
+            GTEST_SKIP() << "no time-zone data for " << GetParam().zone << " (package tzdata)";
+    }
+};
 
 // Every time that could fall near a switch is compared: a step of 7 minutes
 // and 13 seconds meets every quarter hour and both parities of the second.
