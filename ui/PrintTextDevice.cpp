@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 
+#include <algorithm>
 #include <cmath>
 
 PrintTextDevice::PrintTextDevice(QPagedPaintDevice& device) : device_(device) {}
@@ -37,12 +38,7 @@ void PrintTextDevice::write(QStringView text) {
     startLineIfNeeded();
     while (!text.isEmpty()) {
         const qsizetype tabAt = text.indexOf(u'\t');
-        const QStringView run = text.left(tabAt < 0 ? text.size() : tabAt);
-        if (!run.isEmpty()) {
-            const QString runText = run.toString();
-            painter_.drawText(QPointF(x_, y_ + ascent_), runText);
-            x_ += metrics_->horizontalAdvance(runText);
-        }
+        writeRun(text.left(tabAt < 0 ? text.size() : tabAt));
         if (tabAt < 0)
             return;
         tab();
@@ -50,14 +46,69 @@ void PrintTextDevice::write(QStringView text) {
     }
 }
 
+void PrintTextDevice::writeRun(QStringView run) {
+    while (!run.isEmpty()) {
+        const QString whole = run.toString();
+        const qreal advance = metrics_->horizontalAdvance(whole);
+        if (x_ + advance <= device_.width()) {
+            painter_.drawText(QPointF(x_, y_ + ascent_), whole);
+            x_ += advance;
+            return;
+        }
+        qsizetype length = fittingLength(run);
+        if (length == 0 && x_ > 0) {
+            wrapLine();
+            continue;
+        }
+        // A single character wider than the whole page still prints.
+        length = std::max<qsizetype>(length, run.front().isHighSurrogate() ? 2 : 1);
+        const QString part = run.left(length).toString();
+        painter_.drawText(QPointF(x_, y_ + ascent_), part);
+        run = run.mid(length);
+        // Spaces past the edge show nothing; they make no line of their own.
+        if (run.trimmed().isEmpty()) {
+            x_ = device_.width();
+            return;
+        }
+        wrapLine();
+    }
+}
+
+// How many leading characters of run fit between the current position and the
+// page's right edge, never splitting a surrogate pair.
+qsizetype PrintTextDevice::fittingLength(QStringView run) const {
+    qreal x = x_;
+    qsizetype length = 0;
+    while (length < run.size()) {
+        const qsizetype step = run[length].isHighSurrogate() && length + 1 < run.size() ? 2 : 1;
+        x += metrics_->horizontalAdvance(run.mid(length, step).toString());
+        if (x > device_.width())
+            break;
+        length += step;
+    }
+    return length;
+}
+
 void PrintTextDevice::tab() {
     if (tabWidth_ <= 0)
         return;
     x_ = (std::floor(x_ / tabWidth_ + 1e-6) + 1) * tabWidth_;
+    if (x_ >= device_.width())
+        wrapLine();
+}
+
+// Continues the current line on the next one, from the left margin.
+void PrintTextDevice::wrapLine() {
+    newLine();
+    startLineIfNeeded();
 }
 
 void PrintTextDevice::endLine() {
     startLineIfNeeded();
+    newLine();
+}
+
+void PrintTextDevice::newLine() {
     lineStarted_ = false;
     x_ = 0;
     y_ += lineHeight_;

@@ -12,8 +12,9 @@ class QPagedPaintDevice;
 // A text device over a printer or any paged device: text is written at the
 // current position in the current font, TAB moves to the next tab stop
 // (eight average character widths of the current font apart), a line end
-// starts a new line, and a new page starts when the page is full. Text wider
-// than the page is cut at its edge. Nothing else is printed.
+// starts a new line, and a new page starts when the page is full. Text that
+// would run past the page's right edge wraps onto the next line, so nothing
+// is lost off the page. Nothing else is printed.
 class PrintTextDevice {
 public:
     explicit PrintTextDevice(QPagedPaintDevice& device);
@@ -31,6 +32,10 @@ public:
 private:
     void tab();
     void startLineIfNeeded();
+    void writeRun(QStringView run);
+    qsizetype fittingLength(QStringView run) const;
+    void wrapLine();
+    void newLine();
 
     QPagedPaintDevice& device_;
     QPainter painter_;

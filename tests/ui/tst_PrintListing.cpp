@@ -118,6 +118,7 @@ private slots:
     void printsOnThePrinterChosenInSetup();
     void aJobThatCannotStartIsReported();
     void startsANewPageWhenThePageIsFull();
+    void wrapsALineWiderThanThePage();
     void thePrintDialogOffersPrintToFile();
     void theSaveDialogAsksNothingAndNeedsAnExistingDirectory();
     void theSetUpDialogChoosesThePrinterThatPrintListingUses_data();
@@ -342,6 +343,34 @@ void PrintListingTest::startsANewPageWhenThePageIsFull() {
     QCOMPARE(rows.size(), 150);
     for (int i = 0; i < rows.size(); ++i)
         QVERIFY2(rows[i].contains(QString("row-%1.txt").arg(1000 + i)), qPrintable(rows[i]));
+}
+
+// A long name widens every line of the comparison past the page: the target
+// half must still print, on the page, not beyond its right edge.
+void PrintListingTest::wrapsALineWiderThanThePage() {
+    const std::string longName = std::string(150, 'n') + ".txt";
+    const DirectoryList source = MakeList({{longName, 0x2F7C00E0u, 7}});
+    const DirectoryList target = MakeList({{"target-only.txt", 0x1EE370AFu, 12345}});
+    ComparisonGrid grid;
+    RunMatchPass(MatchMode::All, source, target, grid);
+    const QString pdf = QString::fromStdString(dir->file("out/wide.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    ListingPrinter::printTo(printer, ListingLayout(grid, "/s/*.*", "/t/*.*"));
+
+    const QString boxes = Run(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"});
+    const QRegularExpression pageWidth("<page width=\"([0-9.]+)\"");
+    const QRegularExpressionMatch page = pageWidth.match(boxes);
+    QVERIFY(page.hasMatch());
+    const QRegularExpression wordRight("xMax=\"([0-9.]+)\"");
+    for (auto word = wordRight.globalMatch(boxes); word.hasNext();)
+        QVERIFY(word.next().captured(1).toDouble() <= page.captured(1).toDouble());
+    QString text = pdfText(pdf);
+    text.remove(QRegularExpression("\\s"));
+    for (const char* part : {"target-only.txt", "12345", "7/03/95", "2:05pm", "11/28/03"})
+        QVERIFY2(text.contains(QLatin1String(part)), part);
+    QVERIFY(text.contains(QString::fromStdString(longName)));
 }
 
 void PrintListingTest::thePrintDialogOffersPrintToFile() {
