@@ -4,6 +4,7 @@
 #include "compare/Entries.h"
 #include "compare/MatchPass.h"
 #include "report/ListingFile.h"
+#include "support/ChildRun.h"
 #include "support/TestDir.h"
 #include "ui/ListingPrinter.h"
 
@@ -12,11 +13,6 @@
 #include <QApplication>
 #include <QPrinter>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -64,33 +60,6 @@ int printChild(int argc, char** argv) {
     return 0;
 }
 
-struct ChildRun {
-    double seconds = 0;
-    long peakKiB = 0;
-    int exitCode = -1;
-};
-
-ChildRun runChild(const std::vector<std::string>& args) {
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        std::vector<char*> argv;
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execvp(argv[0], argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    ::wait4(child, &status, 0, &usage);
-    ChildRun run;
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.peakKiB = usage.ru_maxrss;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
 TestDir& scratch() {
     static TestDir dir;
     return dir;
@@ -113,19 +82,7 @@ std::map<std::string, double> meanSeconds;
 
 void measure(benchmark::State& state, const std::string& label,
              const std::vector<std::string>& args) {
-    double total = 0;
-    long peak = 0;
-    int exitCode = 0;
-    for (auto _ : state) {
-        const ChildRun run = runChild(args);
-        state.SetIterationTime(run.seconds);
-        total += run.seconds;
-        peak = std::max(peak, run.peakKiB);
-        exitCode = run.exitCode;
-    }
-    meanSeconds[label] = total / static_cast<double>(state.iterations());
-    state.counters["peak_MiB"] = static_cast<double>(peak) / 1024.0;
-    state.counters["exit"] = exitCode;
+    meanSeconds[label] = MeasureChildRuns(state, args);
 }
 
 void BM_KolvetPrintToPdf(benchmark::State& state) {

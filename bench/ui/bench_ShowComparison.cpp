@@ -1,7 +1,8 @@
 // Choosing the second directory in the window, with 100,000 files on each
 // side: the scan, the match pass and the first paint of the grid, beside
 // `kolvet --list` on the same two directories, measured in one run.
-#include "support/TestDir.h"
+#include "support/ChildRun.h"
+#include "support/PairedDirectories.h"
 
 #include "ui/AppForms.h"
 #include "ui/ComparisonView.h"
@@ -12,10 +13,6 @@
 #include <QPixmap>
 
 #include <benchmark/benchmark.h>
-
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -33,28 +30,8 @@ double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Half of the names on both sides, a tenth of those pairs with another time.
-struct Directories {
-    TestDir root;
-    std::string source = root.mkdir("src");
-    std::string target = root.mkdir("tgt");
-    Directories() {
-        const std::time_t base = TestDir::localTime(2020, 5, 17, 10, 30, 0);
-        char name[64];
-        for (int i = 0; i < FilesPerSide; ++i) {
-            const std::time_t time = base + 61 * i;
-            std::snprintf(name, sizeof name, "src/file-%06d.dat", i);
-            root.write(name, "x", time);
-            const bool paired = i % 2 == 0;
-            std::snprintf(name, sizeof name, paired ? "tgt/file-%06d.dat" : "tgt/other-%06d.dat",
-                          i);
-            root.write(name, "x", paired && i % 20 == 0 ? time + 3600 : time);
-        }
-    }
-};
-
-Directories& directories() {
-    static Directories instance;
+PairedDirectories& directories() {
+    static PairedDirectories instance(FilesPerSide);
     return instance;
 }
 
@@ -69,27 +46,16 @@ std::string KolvetBinary() {
 
 // Runs `kolvet --list SOURCE TARGET` with its output thrown away; returns its
 // wall time in seconds, or a negative value when it did not exit with 0 or 1.
-double RunListCommand(const Directories& d) {
-    const std::string binary = KolvetBinary();
-    const auto start = Clock::now();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const int null = ::open("/dev/null", O_WRONLY);
-        ::dup2(null, 1);
-        ::execl(binary.c_str(), binary.c_str(), "--list", d.source.c_str(), d.target.c_str(),
-                static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    const double seconds = SecondsSince(start);
-    const bool listed = WIFEXITED(status) && WEXITSTATUS(status) <= 1;
-    return listed ? seconds : -1;
+double RunListCommand(const PairedDirectories& d) {
+    const ChildRun run =
+        RunChild({KolvetBinary(), "--list", d.source, d.target}, ChildOutput::Discarded);
+    const bool listed = run.exitCode == 0 || run.exitCode == 1;
+    return listed ? run.seconds : -1;
 }
 
 // The window with the source side chosen; each run chooses the target side
 // and paints the grid once.
-double ShowComparison(TMainForm& form, const Directories& d) {
+double ShowComparison(TMainForm& form, const PairedDirectories& d) {
     const auto start = Clock::now();
     form.ChooseTargetPath(QString::fromStdString(d.target + "/*.*"));
     const QPixmap painted = form.StringGrid1->grab();
@@ -98,7 +64,7 @@ double ShowComparison(TMainForm& form, const Directories& d) {
 }
 
 void BM_ShowComparisonBesideList(benchmark::State& state) {
-    Directories& d = directories();
+    PairedDirectories& d = directories();
     AppForms::create();
     TMainForm& form = *AppForms::MainForm();
     form.show();
