@@ -51,9 +51,20 @@ void PrintTextDevice::writeRun(QStringView run) {
         const QString whole = run.toString();
         const qreal advance = metrics_->horizontalAdvance(whole);
         if (x_ + advance <= device_.width()) {
-            painter_.drawText(QPointF(x_, y_ + ascent_), whole);
+            draw(whole);
             x_ += advance;
             return;
+        }
+        // Spaces past the edge show nothing; they make no line of their own.
+        if (run.trimmed().isEmpty()) {
+            x_ = device_.width();
+            return;
+        }
+        // A run that fits on a line of its own moves there whole rather than
+        // being split.
+        if (x_ > 0 && advance <= device_.width()) {
+            wrapLine();
+            continue;
         }
         qsizetype length = fittingLength(run);
         if (length == 0 && x_ > 0) {
@@ -62,10 +73,8 @@ void PrintTextDevice::writeRun(QStringView run) {
         }
         // A single character wider than the whole page still prints.
         length = std::max<qsizetype>(length, run.front().isHighSurrogate() ? 2 : 1);
-        const QString part = run.left(length).toString();
-        painter_.drawText(QPointF(x_, y_ + ascent_), part);
+        draw(run.left(length).toString());
         run = run.mid(length);
-        // Spaces past the edge show nothing; they make no line of their own.
         if (run.trimmed().isEmpty()) {
             x_ = device_.width();
             return;
@@ -89,6 +98,11 @@ qsizetype PrintTextDevice::fittingLength(QStringView run) const {
     return length;
 }
 
+void PrintTextDevice::draw(const QString& text) {
+    painter_.drawText(QPointF(x_, y_ + ascent_), text);
+    inked_ = inked_ || !text.trimmed().isEmpty();
+}
+
 void PrintTextDevice::tab() {
     if (tabWidth_ <= 0)
         return;
@@ -97,8 +111,13 @@ void PrintTextDevice::tab() {
         wrapLine();
 }
 
-// Continues the current line on the next one, from the left margin.
+// Continues the current line on the next one, from the left margin; a line
+// that shows nothing yet is reused instead of being left blank.
 void PrintTextDevice::wrapLine() {
+    if (!inked_) {
+        x_ = 0;
+        return;
+    }
     newLine();
     startLineIfNeeded();
 }
@@ -110,6 +129,7 @@ void PrintTextDevice::endLine() {
 
 void PrintTextDevice::newLine() {
     lineStarted_ = false;
+    inked_ = false;
     x_ = 0;
     y_ += lineHeight_;
 }

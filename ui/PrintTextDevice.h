@@ -34,6 +34,7 @@ private:
     void startLineIfNeeded();
     void writeRun(QStringView run);
     qsizetype fittingLength(QStringView run) const;
+    void draw(const QString& text);
     void wrapLine();
     void newLine();
 
@@ -47,4 +48,5 @@ private:
     qreal ascent_ = 0;
     qreal tabWidth_ = 0;
     bool lineStarted_ = false;
+    bool inked_ = false; // the current line shows something
 };
