@@ -67,6 +67,14 @@ KeyShift ToKeyShift(Qt::KeyboardModifiers modifiers) {
     return KeyShift::Other;
 }
 
+// A row of the window's fixed height, holding side-by-side caption panels.
+QWidget* NewRow(QWidget* parent, const char* name) {
+    auto* row = new QWidget(parent);
+    row->setObjectName(QString::fromLatin1(name));
+    row->setFixedHeight(RowHeight);
+    return row;
+}
+
 // Ends a grid rebuild however the rebuild itself ends, so the view never stays
 // detached from its model.
 class RebuildScope {
@@ -267,12 +275,9 @@ void TMainForm::updateViewFocusPolicies() {
 }
 
 void TMainForm::buildPathRow(QWidget* parent) {
-    Panel1 = new QWidget(parent);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFixedHeight(RowHeight);
-    SourcePanel = addCaptionPanel(Panel1, "SourcePanel");
-    TargetPanel = addCaptionPanel(Panel1, "TargetPanel");
-    TargetPanel->move(FirstPanelWidth, 0);
+    Panel1 = NewRow(parent, "Panel1");
+    SourcePanel = addCaptionPanel(Panel1, "SourcePanel", 0);
+    TargetPanel = addCaptionPanel(Panel1, "TargetPanel", FirstPanelWidth);
     SpeedSourceBtn =
         addSpeedButton(SourcePanel, "SpeedSourceBtn", 8, QStringLiteral("Source Directory"),
                        QStringLiteral("dirtree"), 20);
@@ -286,11 +291,11 @@ void TMainForm::buildPathRow(QWidget* parent) {
     parent->layout()->addWidget(Panel1);
 }
 
-CaptionPanel* TMainForm::addCaptionPanel(QWidget* parent, const char* name) {
+CaptionPanel* TMainForm::addCaptionPanel(QWidget* parent, const char* name, int left) {
     auto* panel = new CaptionPanel(parent);
     panel->setObjectName(QString::fromLatin1(name));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setGeometry(0, 0, FirstPanelWidth, RowHeight);
+    panel->setGeometry(left, 0, FirstPanelWidth, RowHeight);
     return panel;
 }
 
@@ -305,12 +310,9 @@ void TMainForm::buildGrid(QWidget* parent) {
 }
 
 void TMainForm::buildCountRow(QWidget* parent) {
-    Panel2 = new QWidget(parent);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setFixedHeight(RowHeight);
-    SourceFiles = addCaptionPanel(Panel2, "SourceFiles");
-    TargetFiles = addCaptionPanel(Panel2, "TargetFiles");
-    TargetFiles->move(FirstPanelWidth, 0);
+    Panel2 = NewRow(parent, "Panel2");
+    SourceFiles = addCaptionPanel(Panel2, "SourceFiles", 0);
+    TargetFiles = addCaptionPanel(Panel2, "TargetFiles", FirstPanelWidth);
     parent->layout()->addWidget(Panel2);
 }
 

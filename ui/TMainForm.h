@@ -153,7 +153,7 @@ private:
     QRadioButton* addViewButton(const char* name, int left, int width, const QString& caption,
                                 void (TMainForm::*handler)());
     void buildPathRow(QWidget* parent);
-    CaptionPanel* addCaptionPanel(QWidget* parent, const char* name);
+    CaptionPanel* addCaptionPanel(QWidget* parent, const char* name, int left);
     void buildGrid(QWidget* parent);
     void buildCountRow(QWidget* parent);
     void buildProgressRow(QWidget* parent);
