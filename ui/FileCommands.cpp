@@ -8,10 +8,10 @@
 #include "fileops/EFCantMove.h"
 #include "ui/CaptionPanel.h"
 #include "ui/MessageDialog.h"
+#include "ui/NameBytes.h"
 #include "ui/TMainForm.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QProgressBar>
 
 namespace {
@@ -20,16 +20,8 @@ namespace {
 // pay for a repaint each.
 constexpr qint64 PaintIntervalMs = 40;
 
-std::string PathBytes(const QString& caption) {
-    return QFile::encodeName(caption).toStdString();
-}
-
-QString Shown(const std::string& text) {
-    return QFile::decodeName(QByteArray::fromStdString(text));
-}
-
 void Inform(const std::string& text) {
-    MessageDialog(Shown(text), MsgKind::Information, MsgButtons::Ok);
+    MessageDialog(NameText(text), MsgKind::Information, MsgButtons::Ok);
 }
 
 const std::string& RefusalText(CopyMoveCheck check) {
@@ -51,8 +43,8 @@ FileCommands::FileCommands(TMainForm& form) : form_(form) {}
 
 void FileCommands::copyMove(const QString& word) {
     const CopyMovePlan plan =
-        CopyMovePlan::make(PathBytes(form_.SourcePanel->caption()),
-                           PathBytes(form_.TargetPanel->caption()), form_.grid());
+        CopyMovePlan::make(NameBytes(form_.SourcePanel->caption()),
+                           NameBytes(form_.TargetPanel->caption()), form_.grid());
     if (plan.check != CopyMoveCheck::Ready) {
         Inform(RefusalText(plan.check));
         return;
@@ -70,7 +62,7 @@ void FileCommands::copyMove(const QString& word) {
 }
 
 void FileCommands::deleteMarked() {
-    const DeletePlan plan = DeletePlan::make(PathBytes(form_.SourcePanel->caption()), form_.grid());
+    const DeletePlan plan = DeletePlan::make(NameBytes(form_.SourcePanel->caption()), form_.grid());
     if (plan.items.empty()) {
         Inform(CommandTexts::NothingMarked);
         return;
@@ -87,7 +79,7 @@ RunHooks FileCommands::hooks() {
     RunHooks hooks;
     hooks.inform = Inform;
     hooks.showError = [](const std::string& text) {
-        MessageDialog(Shown(text), MsgKind::Error, MsgButtons::Ok);
+        MessageDialog(NameText(text), MsgKind::Error, MsgButtons::Ok);
     };
     hooks.advance = [this] { advanceGauge(); };
     hooks.pulse = [this] { keepPainting(); };
@@ -95,7 +87,8 @@ RunHooks FileCommands::hooks() {
 }
 
 bool FileCommands::confirmed(const std::string& text) const {
-    return MessageDialog(Shown(text), MsgKind::Confirmation, MsgButtons::OkCancel) == MsgResult::Ok;
+    return MessageDialog(NameText(text), MsgKind::Confirmation, MsgButtons::OkCancel) ==
+           MsgResult::Ok;
 }
 
 void FileCommands::startGauge(int count) {

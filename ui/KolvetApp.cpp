@@ -3,22 +3,18 @@
 #include "ui/AppForms.h"
 #include "ui/CommandGuard.h"
 #include "ui/KolvetResources.h"
+#include "ui/NameBytes.h"
 #include "ui/TMainForm.h"
 
 #include <QApplication>
-#include <QFile>
 
 namespace {
 
-QString PathText(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
 void ChooseSides(TMainForm& form, const std::vector<std::string>& sidePaths) {
     if (sidePaths.size() > 0)
-        RunGuarded([&] { form.ChooseSourcePath(PathText(sidePaths[0])); });
+        RunGuarded([&] { form.ChooseSourcePath(NameText(sidePaths[0])); });
     if (sidePaths.size() > 1)
-        RunGuarded([&] { form.ChooseTargetPath(PathText(sidePaths[1])); });
+        RunGuarded([&] { form.ChooseTargetPath(NameText(sidePaths[1])); });
 }
 
 } // namespace

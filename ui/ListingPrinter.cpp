@@ -4,6 +4,7 @@
 #include "ui/CommandGuard.h"
 #include "ui/ComparisonView.h"
 #include "ui/MessageDialog.h"
+#include "ui/NameBytes.h"
 #include "ui/PrintDialogs.h"
 #include "ui/PrintTextDevice.h"
 
@@ -80,7 +81,7 @@ void ListingPrinter::writeListingFile(const ListingLayout& layout, QWidget* pare
         MessageDialog(QStringLiteral("Overwrite ") + *path + QLatin1Char('?'),
                       MsgKind::Confirmation, MsgButtons::OkCancel) != MsgResult::Ok)
         return;
-    const SystemError error = WriteListingFile(QFile::encodeName(*path).toStdString(), layout);
+    const SystemError error = WriteListingFile(NameBytes(*path), layout);
     if (error.failed())
         throw KolvetIOError(error.reason());
 }

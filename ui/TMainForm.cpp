@@ -16,12 +16,12 @@
 #include "ui/KolvetResources.h"
 #include "ui/ListingPrinter.h"
 #include "ui/MessageDialog.h"
+#include "ui/NameBytes.h"
 #include "ui/TAboutBox.h"
 #include "ui/TDir.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -354,7 +354,7 @@ MatchMode TMainForm::matchMode() const {
 
 void TMainForm::LoadDir(const QString& path) {
     if (CurrentList)
-        ScanDirectory(QFile::encodeName(path).toStdString(), *CurrentList);
+        ScanDirectory(NameBytes(path), *CurrentList);
     Match();
 }
 
@@ -572,11 +572,11 @@ void TMainForm::choosePath(Side side, const QString& path) {
 }
 
 void TMainForm::openDialogOn(const QString& caption) {
-    const std::string path = QFile::encodeName(caption).toStdString();
+    const std::string path = NameBytes(caption);
     TDir* dir = AppForms::Dir();
-    if (!dir->openDirectory(QFile::decodeName(QByteArray::fromStdString(DirectoryPart(path)))))
+    if (!dir->openDirectory(NameText(DirectoryPart(path))))
         throw KolvetIOError("Invalid filename");
-    dir->FileMask = QFile::decodeName(QByteArray::fromStdString(MaskPart(path)));
+    dir->FileMask = NameText(MaskPart(path));
 }
 
 void TMainForm::takeConfirmedPath(Side side) {
