@@ -1,4 +1,5 @@
 #include "RunProgram.h"
+#include "support/SampleSides.h"
 #include "support/TestDir.h"
 
 #include <gtest/gtest.h>
@@ -9,13 +10,9 @@
 
 namespace {
 
+using namespace SampleSides;
+
 const std::string Kolvet = KOLVET_BINARY;
-const std::string Spaces44(44, ' ');
-const std::string A = " a.txt                 5   7/03/95   2:05pm ";
-const std::string B = " b.txt                 2   7/03/95   2:05pm ";
-const std::string C = " c.txt                 3  11/28/03  12:07am ";
-const std::string DSource = " d.txt                 1  11/28/03  12:07am ";
-const std::string DTarget = " d.txt                 2  11/28/03  12:07am ";
 
 std::string Header(const std::string& source, const std::string& target) {
     return source + std::string(45 - source.size(), ' ') + "\t" + target + "\r\n\r\n";
@@ -30,19 +27,11 @@ std::string Row(const std::string& source, const std::string& target) {
 class KolvetListTest : public testing::Test {
 protected:
     KolvetListTest() {
-        const std::time_t older = TestDir::localTime(1995, 7, 3, 14, 5, 30);
-        const std::time_t newer = TestDir::localTime(2003, 11, 28, 0, 7, 0);
         ::chmod(dir.path().c_str(), 0755);
         ::chmod(scratch.path().c_str(), 0777);
+        SampleSides::Write(dir);
         dir.mkdir("src/sub");
-        dir.mkdir("tgt");
-        dir.write("src/a.txt", "hello", older);
-        dir.write("src/b.txt", "bb", older);
-        dir.write("src/d.txt", "d", newer);
-        dir.write("src/.hidden", "h", older);
-        dir.write("tgt/b.txt", "bb", older);
-        dir.write("tgt/c.txt", "ccc", newer);
-        dir.write("tgt/d.txt", "dd", newer + 2);
+        dir.write("src/.hidden", "h", Older());
         EXPECT_LE(sourcePath().size(), 44u);
     }
     std::string sourcePath() const { return dir.dir() + "src/*.*"; }

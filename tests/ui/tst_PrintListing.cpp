@@ -1,6 +1,7 @@
 #include "compare/Entries.h"
 #include "compare/MatchPass.h"
 #include "report/SmallFileLimit.h"
+#include "support/SampleSides.h"
 #include "support/TestDir.h"
 #include "ui/support/FormsFixture.h"
 #include "ui/support/MessageRecorder.h"
@@ -30,12 +31,8 @@
 
 namespace {
 
-const std::string Spaces44(44, ' ');
-const std::string A = " a.txt                 5   7/03/95   2:05pm ";
-const std::string B = " b.txt                 2   7/03/95   2:05pm ";
-const std::string C = " c.txt                 3  11/28/03  12:07am ";
-const std::string DSource = " d.txt                 1  11/28/03  12:07am ";
-const std::string DTarget = " d.txt                 2  11/28/03  12:07am ";
+using namespace SampleSides;
+
 const std::string ESource = " e.txt                 4  11/28/03  12:07am ";
 const std::string ETarget = " e.txt                 4   7/03/95   2:05pm ";
 
@@ -138,19 +135,10 @@ private:
 // (newer), e.txt (older).
 void PrintListingTest::init() {
     dir = std::make_unique<TestDir>();
-    const std::time_t older = TestDir::localTime(1995, 7, 3, 14, 5, 30);
-    const std::time_t newer = TestDir::localTime(2003, 11, 28, 0, 7, 0);
-    dir->mkdir("src");
-    dir->mkdir("tgt");
+    SampleSides::Write(*dir);
     dir->mkdir("out");
-    dir->write("src/a.txt", "hello", older);
-    dir->write("src/b.txt", "bb", older);
-    dir->write("src/d.txt", "d", newer);
-    dir->write("src/e.txt", "eeee", newer);
-    dir->write("tgt/b.txt", "bb", older);
-    dir->write("tgt/c.txt", "ccc", newer);
-    dir->write("tgt/d.txt", "dd", newer + 2);
-    dir->write("tgt/e.txt", "eeee", older);
+    dir->write("src/e.txt", "eeee", Newer());
+    dir->write("tgt/e.txt", "eeee", Older());
     forms = std::make_unique<FormsFixture>();
     forms->main().ChooseSourcePath(QString::fromStdString(dir->dir() + "src/*.*"));
     forms->main().ChooseTargetPath(QString::fromStdString(dir->dir() + "tgt/*.*"));
