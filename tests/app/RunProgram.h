@@ -1,12 +1,12 @@
 #pragma once
 
+#include "support/FileContent.h"
+
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,13 +25,6 @@ struct RunOptions {
 };
 
 namespace run_program_detail {
-inline std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
 // In the child: no display of any kind, a fixed locale, then the program.
 [[noreturn]] inline void exec(const std::string& program, const std::vector<std::string>& args,
                               const RunOptions& options, const std::string& out,
@@ -71,8 +64,8 @@ inline ProgramRun RunProgram(const std::string& program, const std::vector<std::
     int status = 0;
     if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status))
         run.exitCode = WEXITSTATUS(status);
-    run.out = run_program_detail::slurp(out);
-    run.err = run_program_detail::slurp(err);
+    run.out = ReadFile(out);
+    run.err = ReadFile(err);
     ::unlink(out.c_str());
     ::unlink(err.c_str());
     return run;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fileops/FileIo.h"
+#include "support/FileContent.h"
 
 #include <fcntl.h>
 #include <grp.h>
@@ -26,8 +27,7 @@ inline std::string ReadAll(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return {};
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return ReadFile(path);
 }
 
 inline struct stat Stat(const std::string& path) {

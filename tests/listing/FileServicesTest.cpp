@@ -2,11 +2,11 @@
 
 #include "ListingFixture.h"
 #include "listing/FileAttributes.h"
+#include "support/FileContent.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <fstream>
 #include <set>
 
 namespace {
@@ -185,18 +185,13 @@ TEST(RemoveFile, RemovesFilesAndLinksButNoDirectory) {
     EXPECT_FALSE(RemoveFile(dir.file("absent")));
 }
 
-std::string contentOf(const std::string& path) {
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 TEST(RenameEntry, MovesBetweenDirectoriesOfOneFileSystem) {
     TestDir dir;
     dir.mkdir("to");
     dir.write("a.txt", "content");
     EXPECT_TRUE(RenameEntry(dir.file("a.txt"), dir.file("to/b.txt")));
     EXPECT_EQ(GetAttributes(dir.file("a.txt")), -2);
-    EXPECT_EQ(contentOf(dir.file("to/b.txt")), "content");
+    EXPECT_EQ(ReadFile(dir.file("to/b.txt")), "content");
 }
 
 TEST(RenameEntry, NeverReplacesAnExistingFile) {
@@ -206,8 +201,8 @@ TEST(RenameEntry, NeverReplacesAnExistingFile) {
     errno = 0;
     EXPECT_FALSE(RenameEntry(dir.file("a.txt"), dir.file("b.txt")));
     EXPECT_EQ(errno, EEXIST);
-    EXPECT_EQ(contentOf(dir.file("a.txt")), "new");
-    EXPECT_EQ(contentOf(dir.file("b.txt")), "old");
+    EXPECT_EQ(ReadFile(dir.file("a.txt")), "new");
+    EXPECT_EQ(ReadFile(dir.file("b.txt")), "old");
 }
 
 TEST(RenameEntry, FailsForAMissingSource) {

@@ -4,6 +4,7 @@
 #include "SmallFileLimit.h"
 #include "compare/Entries.h"
 #include "compare/MatchPass.h"
+#include "support/FileContent.h"
 #include "support/TestDir.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -29,13 +28,6 @@ std::string Path(std::size_t length) {
         path += "dir45/";
     path.append(length - path.size(), 'x');
     return path;
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
 }
 
 struct HeaderCase {

@@ -1,3 +1,4 @@
+#include "support/FileContent.h"
 #include "support/TestDir.h"
 #include "ui/support/FormsFixture.h"
 
@@ -17,8 +18,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
 #include <set>
 
 namespace {
@@ -57,11 +56,6 @@ public:
 
 QString Q(const std::string& bytes) {
     return QString::fromStdString(bytes);
-}
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 bool Exists(const std::string& path) {
@@ -269,7 +263,7 @@ void FileCommandsTest::copyThreeFiles() {
 
     QCOMPARE(boxes.texts(), QStringList{CopyMoveConfirmation("Copy", 3, sides)});
     for (const char* name : {"a.txt", "b.txt", "c.txt"})
-        QCOMPARE(ReadAll(sides.target.file(name)), std::string("content of ") + name);
+        QCOMPARE(ReadFile(sides.target.file(name)), std::string("content of ") + name);
     QVERIFY(!Exists(sides.target.file("d.txt")));
     QCOMPARE(sides.rows(), (QStringList{"a.txt|a.txt", "b.txt|b.txt", "c.txt|c.txt", "d.txt|"}));
     QCOMPARE(sides.markCount(), 0);
@@ -292,7 +286,7 @@ void FileCommandsTest::moveThreeFiles() {
     QCOMPARE(boxes.texts(), QStringList{CopyMoveConfirmation("Move", 3, sides)});
     for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
         QVERIFY(!Exists(sides.source.file(name)));
-        QCOMPARE(ReadAll(sides.target.file(name)), std::string("content of ") + name);
+        QCOMPARE(ReadFile(sides.target.file(name)), std::string("content of ") + name);
     }
     QCOMPARE(sides.rows(), (QStringList{"|a.txt", "|b.txt", "|c.txt"}));
     QVERIFY(sides.form().Gauge1->isHidden());
@@ -338,12 +332,12 @@ void FileCommandsTest::readOnlyFileSkipped() {
         QVERIFY(notice.gaugeVisible);
         QCOMPARE(notice.gaugeValue, 1);
         QCOMPARE(notice.gaugeMaximum, 3);
-        QCOMPARE(ReadAll(sides.target.file("b.txt")),
+        QCOMPARE(ReadFile(sides.target.file("b.txt")),
                  std::string(targetReadOnly ? "read-only target" : ""));
     } else {
-        QCOMPARE(ReadAll(sides.target.file("b.txt")), std::string("content of b.txt"));
+        QCOMPARE(ReadFile(sides.target.file("b.txt")), std::string("content of b.txt"));
     }
-    QCOMPARE(ReadAll(sides.target.file("c.txt")), std::string("content of c.txt"));
+    QCOMPARE(ReadFile(sides.target.file("c.txt")), std::string("content of c.txt"));
     QVERIFY(sides.form().Gauge1->isHidden());
 }
 
@@ -387,7 +381,7 @@ void FileCommandsTest::cantMoveReachesTheDefaultErrorBox() {
                           "Cannot move file " + Q(sides.source.file("b.txt")) + "."}));
     QCOMPARE(boxes.seen[1].message.kind, MsgKind::AppError);
     QVERIFY(!Exists(sides.source.file("a.txt")));
-    QCOMPARE(ReadAll(sides.target.file("b.txt")), std::string("old target"));
+    QCOMPARE(ReadFile(sides.target.file("b.txt")), std::string("old target"));
     QVERIFY(Exists(sides.source.file("c.txt")));
     // The command ended there: the gauge as it stood, nothing read again.
     QVERIFY(sides.form().Gauge1->isVisible());
@@ -445,7 +439,7 @@ void FileCommandsTest::oddNames() {
     const bool deleted = button == "SpeedDeleteBtn";
     const bool kept = button == "SpeedCopyBtn";
     QCOMPARE(Exists(sides.source.file(file)), kept);
-    QCOMPARE(ReadAll(sides.target.file(file)), deleted ? std::string() : "odd name");
+    QCOMPARE(ReadFile(sides.target.file(file)), deleted ? std::string() : "odd name");
     const QString shown = Q(name.toStdString());
     const QString row = (kept ? shown : "") + "|" + (deleted ? "" : shown);
     QCOMPARE(sides.rows().filter(shown), deleted ? QStringList{} : QStringList{row});
@@ -487,7 +481,7 @@ void FileCommandsTest::deleteTriesEveryFile() {
     QCOMPARE(boxes.seen[2].gaugeValue, 2);
     QCOMPARE(boxes.seen[2].gaugeMaximum, 4);
     QVERIFY(!Exists(sides.source.file("a.txt")));
-    QCOMPARE(ReadAll(sides.source.file("b.txt")), std::string("content of b.txt"));
+    QCOMPARE(ReadFile(sides.source.file("b.txt")), std::string("content of b.txt"));
     QVERIFY(!Exists(sides.source.file("d.txt")));
     QCOMPARE(sides.rows(), (QStringList{"b.txt|", "|new.txt"}));
     QVERIFY(sides.form().Gauge1->isHidden());

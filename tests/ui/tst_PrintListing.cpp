@@ -1,6 +1,7 @@
 #include "compare/Entries.h"
 #include "compare/MatchPass.h"
 #include "report/SmallFileLimit.h"
+#include "support/FileContent.h"
 #include "support/SampleSides.h"
 #include "support/TestDir.h"
 #include "ui/support/FormsFixture.h"
@@ -26,22 +27,12 @@
 
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
-
 namespace {
 
 using namespace SampleSides;
 
 const std::string ESource = " e.txt                 4  11/28/03  12:07am ";
 const std::string ETarget = " e.txt                 4   7/03/95   2:05pm ";
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
 
 // Answers the print, save and set-up dialogs in place of the user, and
 // records what they were shown.
