@@ -75,6 +75,16 @@ QWidget* NewRow(QWidget* parent, const char* name) {
     return row;
 }
 
+// A row of the window's fixed height in a one-pixel frame of the given style.
+QFrame* NewFramedRow(QWidget* parent, const char* name, int frameStyle) {
+    auto* row = new QFrame(parent);
+    row->setObjectName(QString::fromLatin1(name));
+    row->setFrameStyle(frameStyle);
+    row->setLineWidth(1);
+    row->setFixedHeight(RowHeight);
+    return row;
+}
+
 // Ends a grid rebuild however the rebuild itself ends, so the view never stays
 // detached from its model.
 class RebuildScope {
@@ -169,11 +179,7 @@ void TMainForm::connectCommand(QAction* item, QToolButton* button, void (TMainFo
 }
 
 void TMainForm::buildSpeedPanel(QWidget* parent) {
-    SpeedPanel = new QFrame(parent);
-    SpeedPanel->setObjectName(QStringLiteral("SpeedPanel"));
-    SpeedPanel->setFrameStyle(QFrame::Box | QFrame::Raised);
-    SpeedPanel->setLineWidth(1);
-    SpeedPanel->setFixedHeight(RowHeight);
+    SpeedPanel = NewFramedRow(parent, "SpeedPanel", QFrame::Box | QFrame::Raised);
     SpeedCopyBtn = addSpeedButton(SpeedPanel, "SpeedCopyBtn", 8, QStringLiteral("Copy"),
                                   QStringLiteral("copy"), 18);
     SpeedMoveBtn = addSpeedButton(SpeedPanel, "SpeedMoveBtn", 40, QStringLiteral("Move"),
@@ -317,11 +323,7 @@ void TMainForm::buildCountRow(QWidget* parent) {
 }
 
 void TMainForm::buildProgressRow(QWidget* parent) {
-    Panel4 = new QFrame(parent);
-    Panel4->setObjectName(QStringLiteral("Panel4"));
-    Panel4->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel4->setLineWidth(1);
-    Panel4->setFixedHeight(RowHeight);
+    Panel4 = NewFramedRow(parent, "Panel4", QFrame::Panel | QFrame::Raised);
     auto* layout = new QVBoxLayout(Panel4);
     layout->setContentsMargins(1, 1, 1, 1);
     Gauge1 = new QProgressBar(Panel4);
