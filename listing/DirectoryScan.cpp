@@ -57,15 +57,6 @@ NameBlock readNames(DIR* stream) {
     return names;
 }
 
-// Most names are printable ASCII, which ShownName gives back unchanged; they
-// need no shown copy.
-bool showsAsItIs(std::string_view name) {
-    return std::all_of(name.begin(), name.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte >= 0x20 && byte < 0x7F;
-    });
-}
-
 struct ScanInput {
     int dirFd;
     const NameBlock& names;
@@ -87,7 +78,8 @@ bool fillEntry(const ScanInput& in, std::size_t i, DirEntry& entry, FileStampCon
     entry.size = static_cast<std::uint64_t>(st.st_size);
     entry.stamp = stamps.stamp(st.st_mtim.tv_sec);
     entry.attr = Attr::Archive | ((st.st_mode & S_IWUSR) ? 0 : Attr::ReadOnly);
-    if (showsAsItIs(entry.name)) {
+    // Most names are printable ASCII, which need no shown copy.
+    if (IsPrintableAscii(entry.name)) {
         entry.width = static_cast<std::uint32_t>(entry.name.size());
         entry.key = NameCollator::user().sortKey(entry.name);
         return true;

@@ -64,9 +64,16 @@ int DigitCount(std::uint64_t size) {
     return digits;
 }
 
+bool IsPrintableAscii(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte < 0x7F;
+    });
+}
+
 std::string ShownName(std::string_view realName) {
     // Printable ASCII, by far the most common name, shows as it is.
-    if (std::all_of(realName.begin(), realName.end(), [](char c) { return c >= 0x20 && c < 0x7F; }))
+    if (IsPrintableAscii(realName))
         return std::string(realName);
     std::string shown;
     shown.reserve(realName.size());

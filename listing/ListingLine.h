@@ -28,6 +28,10 @@ int DisplayWidth(std::string_view utf8);
 // Number of decimal digits of a size (at least 1).
 int DigitCount(std::uint64_t size);
 
+// True when every byte is printable ASCII (0x20 to 0x7E): the names that
+// ShownName gives back unchanged and whose width is their length.
+bool IsPrintableAscii(std::string_view bytes);
+
 // The name as a listing shows it: valid UTF-8 kept as it is (case kept),
 // each byte of an invalid sequence replaced by U+FFFD, and control characters
 // (below 0x20, 0x7F, and U+0080 to U+009F) replaced by "?", so that a line
