@@ -48,6 +48,16 @@ void appendTime(std::string& out, FileStamp stamp) {
     out += hour < 12 ? "am" : "pm";
 }
 
+void appendTail(std::string& out, std::uint64_t size, FileStamp stamp, LineWidths widths) {
+    out += ' ';
+    appendSize(out, size, widths.size);
+    out += "  ";
+    appendDate(out, stamp);
+    out += "  ";
+    appendTime(out, stamp);
+    out += ' ';
+}
+
 } // namespace
 
 int DisplayWidth(std::string_view utf8) {
@@ -97,12 +107,13 @@ std::string FormatListingLine(std::string_view shownName, std::uint64_t size, Fi
     line += ' ';
     line += shownName;
     appendSpaces(line, widths.name - DisplayWidth(shownName));
-    line += ' ';
-    appendSize(line, size, widths.size);
-    line += "  ";
-    appendDate(line, stamp);
-    line += "  ";
-    appendTime(line, stamp);
-    line += ' ';
+    appendTail(line, size, stamp, widths);
     return line;
+}
+
+std::string FormatLineTail(std::uint64_t size, FileStamp stamp, LineWidths widths) {
+    std::string tail;
+    tail.reserve(static_cast<std::size_t>(widths.line() - widths.name));
+    appendTail(tail, size, stamp, widths);
+    return tail;
 }

@@ -44,3 +44,7 @@ std::string ShownName(std::string_view realName);
 // wider than its field is not cut; the line just grows. Never fails.
 std::string FormatListingLine(std::string_view shownName, std::uint64_t size, FileStamp stamp,
                               LineWidths widths = {});
+
+// The last part of that line, after the name field: the space, the size and the
+// date and time fields, exactly as FormatListingLine ends.
+std::string FormatLineTail(std::uint64_t size, FileStamp stamp, LineWidths widths = {});

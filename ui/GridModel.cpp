@@ -78,15 +78,11 @@ QVariant GridModel::shownName(int col, int row) const {
 }
 
 QVariant GridModel::lineTail(int col, int row) const {
-    if (!grid_.holdsFile(col, row))
+    const GridCell cell = grid_.cell(col, row);
+    if (cell.kind != CellKind::File)
         return {};
-    // Everything after the name field is ASCII, so it is the line's last bytes.
-    const LineWidths& widths = grid_.widths();
-    const std::size_t tailLength = static_cast<std::size_t>(widths.line() - 1 - widths.name);
-    const std::string line = grid_.text(col, row);
-    if (line.size() < tailLength)
-        return QString::fromStdString(line);
-    return QString::fromStdString(line.substr(line.size() - tailLength));
+    return QString::fromStdString(
+        FormatLineTail(cell.file->size, cell.file->stamp, grid_.widths()));
 }
 
 bool GridModel::isNewer(int col, int row) const {
