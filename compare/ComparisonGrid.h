@@ -29,6 +29,11 @@ struct GridCell {
 
 enum class GridColumn : int { SourceMark = 0, SourceLine = 1, TargetMark = 2, TargetLine = 3 };
 
+// Columns 0 and 2 hold marks, 1 and 3 listing lines; col must be one of the four.
+constexpr bool IsMarkColumn(int col) {
+    return col % 2 == 0;
+}
+
 class ComparisonGrid {
 public:
     static constexpr int ColumnCount = 4;

@@ -1,5 +1,6 @@
 #include "ui/GridCellDelegate.h"
 
+#include "compare/ComparisonGrid.h"
 #include "ui/GridModel.h"
 
 #include <QAbstractItemView>
@@ -16,10 +17,6 @@ constexpr int TextOffset = 2;
 const QColor EmphasisBlue(0, 0, 255);
 // The fewest characters of an elided name worth showing: two of each end.
 constexpr int MinShownNameChars = 5;
-
-bool isMarkColumn(int col) {
-    return col % 2 == 0;
-}
 
 QFont emphasisFont(QFont font) {
     font.setBold(true);
@@ -54,7 +51,7 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->fillRect(cell, background);
     painter->setFont(view_->font());
     painter->setPen(text);
-    if (isMarkColumn(index.column())) {
+    if (IsMarkColumn(index.column())) {
         if (index.data(GridModel::MarkedRole).toBool())
             DrawCheckMark(painter, cell, text);
     } else {

@@ -4,10 +4,6 @@
 
 namespace {
 
-bool isMarkColumn(int col) {
-    return col % 2 == 0;
-}
-
 // The other line column of the same row: 3 for 1, 1 for 3.
 int otherLineColumn(int col) {
     return (col + 2) % ComparisonGrid::ColumnCount;
@@ -43,7 +39,7 @@ bool GridModel::isCell(const QModelIndex& index) const {
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!isCell(index))
         return {};
-    if (isMarkColumn(index.column()))
+    if (IsMarkColumn(index.column()))
         return markData(index.column(), index.row(), role);
     return lineData(index.column(), index.row(), role);
 }
