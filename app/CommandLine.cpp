@@ -3,9 +3,9 @@
 #include "app/ListCommand.h"
 #include "app/SidePath.h"
 #include "ui/KolvetApp.h"
+#include "ui/NameBytes.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <unistd.h>
 
@@ -126,7 +126,7 @@ CommandLine::positionalBytes(const std::vector<std::string>& rawArguments) const
         while (i < rawArguments.size() && QString::fromLocal8Bit(rawArguments[i]) != argument)
             ++i;
         if (i == rawArguments.size()) {
-            bytes.push_back(QFile::encodeName(argument).toStdString());
+            bytes.push_back(NameBytes(argument));
             continue;
         }
         bytes.push_back(rawArguments[i]);
@@ -154,7 +154,7 @@ std::string CommandLine::outputBytes(const std::vector<std::string>& rawArgument
     const QString value = parser_.value(output_);
     if (raw && QString::fromLocal8Bit(*raw) == value)
         return *raw;
-    return QFile::encodeName(value).toStdString();
+    return NameBytes(value);
 }
 
 std::string CommandLine::usageLine() {

@@ -9,7 +9,6 @@
 #include "ui/PrintTextDevice.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QPrinter>
 
 #include <sys/stat.h>
@@ -23,7 +22,7 @@ ListingPrinter* theInstance = nullptr;
 // Anything at all at path: a file, hidden or not, a directory, a dangling link.
 bool anythingAt(const QString& path) {
     struct stat info {};
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+    return ::lstat(NameBytes(path).c_str(), &info) == 0;
 }
 
 QString jobFailure(int errnum) {
