@@ -114,7 +114,7 @@ private:
     int copyChunk(off_t offset, off_t length, off_t& copied);
     int writeBack(off_t offset, off_t length);
     ssize_t bufferCopy(off_t offset, off_t length);
-    CopyResult finish(Durability durability);
+    CopyResult finish();
     CopyResult placeNamed();
     CopyResult placeAnonymous();
     int linkHidden(std::string& hidden);
@@ -147,7 +147,7 @@ CopyResult FileCopier::Job::run(Durability durability) {
         if (!result.ok())
             return result;
     }
-    return finish(durability);
+    return finish();
 }
 
 CopyResult FileCopier::Job::openSource() {
@@ -309,7 +309,7 @@ ssize_t FileCopier::Job::bufferCopy(off_t offset, off_t length) {
     return got;
 }
 
-CopyResult FileCopier::Job::finish(Durability durability) {
+CopyResult FileCopier::Job::finish() {
     const int out = out_.get();
     // A hole at the end of the source leaves nothing written there.
     if (written_ != end_ && ::ftruncate(out, end_) != 0)
@@ -319,12 +319,12 @@ CopyResult FileCopier::Job::finish(Durability durability) {
     const timespec times[2] = {sourceStat_.st_atim, sourceStat_.st_mtim};
     if (::futimens(out, times) != 0)
         return destFailure(errno);
-    if (durability == Durability::Synced && io_.fsync(out) != 0)
+    if (durability_ == Durability::Synced && io_.fsync(out) != 0)
         return destFailure(errno);
     const CopyResult placed = kind_ == TempKind::Named ? placeNamed() : placeAnonymous();
     if (!placed.ok())
         return placed;
-    return durability == Durability::Synced ? syncDirectory() : CopyResult::success();
+    return durability_ == Durability::Synced ? syncDirectory() : CopyResult::success();
 }
 
 CopyResult FileCopier::Job::placeNamed() {
