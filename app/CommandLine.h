@@ -38,6 +38,8 @@ public:
     Command parse(const QStringList& arguments, const std::vector<std::string>& rawArguments,
                   const std::string& currentDir);
 
+    // The one-line usage shown after a wrong command line, and the whole
+    // --help text; each ends with a line break.
     static std::string usageLine();
     static std::string helpText();
 

@@ -13,6 +13,7 @@ class DosMask {
 public:
     explicit DosMask(std::string_view mask);
 
+    // Whether the whole name (one file name, no directory) fits the mask.
     bool matches(std::string_view name) const;
 
 private:

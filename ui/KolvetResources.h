@@ -13,6 +13,8 @@ void InitKolvetResources();
 // size pixels, sharp on high-density screens too. An unknown name gives an
 // empty icon.
 QIcon GlyphIcon(const QString& name, int size);
+// One drawing of that glyph: size x size device-independent pixels at the
+// given pixel ratio; a null pixmap for an unknown name.
 QPixmap GlyphPixmap(const QString& name, int size, qreal devicePixelRatio = 1.0);
 
 // The program icon at its usual sizes.
