@@ -35,7 +35,7 @@ int RunKolvetWindow(int& argc, char** argv, const std::vector<std::string>& side
     QApplication::setApplicationName(QStringLiteral("kolvet"));
     QGuiApplication::setDesktopFileName(QStringLiteral("kolvet"));
     // No display name: the platform would add it to every window title, and
-    // the dialogs' and message boxes' titles are to read exactly as given.
+    // each window's title is to read exactly as the window sets it.
     InitKolvetResources();
     QApplication::setWindowIcon(ProgramIcon());
     return RunKolvetForms(sidePaths);
