@@ -300,7 +300,6 @@ void TMainForm::buildPathRow(QWidget* parent) {
 CaptionPanel* TMainForm::addCaptionPanel(QWidget* parent, const char* name, int left) {
     auto* panel = new CaptionPanel(parent);
     panel->setObjectName(QString::fromLatin1(name));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setGeometry(left, 0, FirstPanelWidth, RowHeight);
     return panel;
 }
