@@ -23,8 +23,9 @@ void runMerge(MatchMode mode, const DirectoryList& source, const DirectoryList& 
 
 MatchCounts RunMatchPass(MatchMode mode, const DirectoryList& source, const DirectoryList& target,
                          ComparisonGrid& grid) {
-    grid.emptyAllCells();
+    // Dropping the rows first leaves a single row to empty.
     grid.setRowCount(0);
+    grid.emptyAllCells();
     grid.setWidths(WidthsFor(source, target));
     runMerge(mode, source, target, grid);
     grid.setCurrentRow(0);
