@@ -50,10 +50,8 @@ std::string CleanAbsoluteDirectory(const std::string& path, const std::string& c
 }
 
 std::string SidePathFromArgument(const std::string& argument, const std::string& currentDir) {
-    const std::size_t slash = argument.rfind('/');
-    const std::size_t maskStart = slash == std::string::npos ? 0 : slash + 1;
-    const std::string_view last = std::string_view(argument).substr(maskStart);
+    const std::string last = MaskPart(argument);
     if (!holdsWildcard(last))
         return JoinPath(CleanAbsoluteDirectory(argument, currentDir), "*.*");
-    return JoinPath(CleanAbsoluteDirectory(argument.substr(0, maskStart), currentDir), last);
+    return JoinPath(CleanAbsoluteDirectory(DirectoryPart(argument), currentDir), last);
 }

@@ -23,8 +23,8 @@ std::string JoinPath(std::string_view dir, std::string_view mask) {
 }
 
 std::string SearchedDirectory(std::string_view path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string_view::npos)
-        return std::string(1, '.');
-    return std::string(path.substr(0, slash + 1));
+    std::string dir = DirectoryPart(path);
+    if (dir.empty())
+        return ".";
+    return dir;
 }
