@@ -104,13 +104,8 @@ void ListingPrinter::printTo(QPagedPaintDevice& device, const ListingLayout& lay
     const QFont bold = printFont();
     QFont boldItalic = bold;
     boldItalic.setItalic(true);
-    text.setFont(bold);
     const ListingHeader header = layout.header();
-    text.write(u"\t");
-    text.write(QString::fromStdString(header.source));
-    text.write(u"\t");
-    text.write(QString::fromStdString(header.target));
-    text.endLine();
+    writeRow(text, {header.source, header.target}, bold, boldItalic);
     text.endLine();
     for (int i = 0; i < layout.rowCount(); ++i)
         writeRow(text, layout.row(i), bold, boldItalic);
