@@ -92,7 +92,6 @@ void ListingPrinter::setUpPrinter(QWidget* parent) {
 QFont ListingPrinter::printFont() {
     QFont font = ComparisonView::gridFont();
     font.setPointSize(9);
-    font.setBold(true);
     return font;
 }
 
