@@ -86,8 +86,9 @@ void VolumeSelector::refresh(const QString& dir) {
 
 void VolumeSelector::fill() {
     const QStringList mounts = mountPointSource ? mountPointSource() : MountedRoots();
-    for (const QString& root : offeredRoots(mounts, QDir::homePath()))
-        addItem(root == QDir::homePath() ? root + QStringLiteral(" (home)") : root, root);
+    const QString home = QDir::homePath();
+    for (const QString& root : offeredRoots(mounts, home))
+        addItem(root == home ? root + QStringLiteral(" (home)") : root, root);
 }
 
 QStringList VolumeSelector::volumes() const {
