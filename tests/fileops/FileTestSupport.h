@@ -36,11 +36,6 @@ inline struct stat Stat(const std::string& path) {
     return st;
 }
 
-inline bool Exists(const std::string& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0;
-}
-
 // Names in dir that a copy may have left behind.
 inline std::vector<std::string> TemporaryFiles(const std::string& dir) {
     std::vector<std::string> names;

@@ -15,7 +15,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <set>
@@ -56,11 +55,6 @@ public:
 
 QString Q(const std::string& bytes) {
     return QString::fromStdString(bytes);
-}
-
-bool Exists(const std::string& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0;
 }
 
 constexpr std::time_t Stamp = 1623758400;
