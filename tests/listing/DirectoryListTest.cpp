@@ -1,5 +1,6 @@
 #include "listing/DirectoryList.h"
 
+#include "ListingFixture.h"
 #include "listing/ListingLine.h"
 #include "listing/NameCollator.h"
 
@@ -18,14 +19,8 @@ DirEntry entry(const std::string& name, FileStamp stamp = 1) {
     return e;
 }
 
-std::vector<std::string> names(const DirectoryList& list) {
-    std::vector<std::string> out;
-    for (int i = 0; i < list.count(); ++i)
-        out.push_back(list.at(i).name);
-    return out;
-}
-
 using Names = std::vector<std::string>;
+using fixture::names;
 
 TEST(DirectoryList, AddsAtTheSortedPlace) {
     DirectoryList list;

@@ -13,13 +13,7 @@
 namespace {
 
 using Names = std::vector<std::string>;
-
-Names names(const DirectoryList& list) {
-    Names out;
-    for (int i = 0; i < list.count(); ++i)
-        out.push_back(list.at(i).name);
-    return out;
-}
+using fixture::names;
 
 DirectoryList scan(const std::string& path) {
     DirectoryList list;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "listing/DirectoryList.h"
 #include "support/TestDir.h"
 
 #include <sys/socket.h>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 // Entries that TestDir does not make: FIFOs, sockets, links and sparse files.
 namespace fixture {
@@ -86,6 +88,14 @@ inline int asNobody(const std::function<int()>& body) {
     int status = 0;
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The real names of a list's entries, in list order.
+inline std::vector<std::string> names(const DirectoryList& list) {
+    std::vector<std::string> out;
+    for (int i = 0; i < list.count(); ++i)
+        out.push_back(list.at(i).name);
+    return out;
 }
 
 } // namespace fixture
