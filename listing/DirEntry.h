@@ -20,6 +20,7 @@ struct DirEntry {
 // Zero only for identical names.
 int CompareNames(const DirEntry& a, const DirEntry& b);
 
+// CompareNames as a less-than, for sorting and binary search.
 inline bool NameLess(const DirEntry& a, const DirEntry& b) {
     return CompareNames(a, b) < 0;
 }
