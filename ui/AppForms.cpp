@@ -1,6 +1,5 @@
 #include "ui/AppForms.h"
 
-#include "ui/KolvetResources.h"
 #include "ui/TAboutBox.h"
 #include "ui/TDir.h"
 #include "ui/TMainForm.h"
@@ -21,7 +20,6 @@ Forms& forms() {
 } // namespace
 
 void AppForms::create() {
-    InitKolvetResources();
     Forms& f = forms();
     f.mainForm = new TMainForm;
     f.dir = new TDir;

@@ -20,7 +20,6 @@ void ChooseSides(TMainForm& form, const std::vector<std::string>& sidePaths) {
 } // namespace
 
 int RunKolvetForms(const std::vector<std::string>& sidePaths) {
-    InitKolvetResources();
     AppForms::create();
     TMainForm* form = AppForms::MainForm();
     form->show();
@@ -36,7 +35,6 @@ int RunKolvetWindow(int& argc, char** argv, const std::vector<std::string>& side
     QGuiApplication::setDesktopFileName(QStringLiteral("kolvet"));
     // No display name: the platform would add it to every window title, and
     // each window's title is to read exactly as the window sets it.
-    InitKolvetResources();
     QApplication::setWindowIcon(ProgramIcon());
     return RunKolvetForms(sidePaths);
 }
