@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compare/ComparisonGrid.h"
+#include "ui/ColumnLayout.h"
 
 #include <QTableView>
 
@@ -17,7 +18,7 @@ class ComparisonView : public QTableView {
     Q_OBJECT
 public:
     static constexpr int RowHeight = 18;
-    static constexpr int MarkColumnWidth = 18;
+    static constexpr int MarkColumnWidth = ColumnLayout::MarkColumnWidth;
     // Qt counts a cell's grid line in its column's width; the widths given to
     // and read from this view are the cells' own, without that line.
     static constexpr int GridLineWidth = 1;
