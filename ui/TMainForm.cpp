@@ -181,29 +181,25 @@ void TMainForm::connectCommand(QAction* item, QToolButton* button, void (TMainFo
 void TMainForm::buildSpeedPanel(QWidget* parent) {
     SpeedPanel = NewFramedRow(parent, "SpeedPanel", QFrame::Box | QFrame::Raised);
     SpeedCopyBtn = addSpeedButton(SpeedPanel, "SpeedCopyBtn", 8, QStringLiteral("Copy"),
-                                  QStringLiteral("copy"), 18);
+                                  QStringLiteral("copy"), 18, &TMainForm::CopySelectedClick);
     SpeedMoveBtn = addSpeedButton(SpeedPanel, "SpeedMoveBtn", 40, QStringLiteral("Move"),
-                                  QStringLiteral("move"), 18);
+                                  QStringLiteral("move"), 18, &TMainForm::MoveSelectedClick);
     SpeedDeleteBtn = addSpeedButton(SpeedPanel, "SpeedDeleteBtn", 72, QStringLiteral("Delete"),
-                                    QStringLiteral("delete"), 20);
+                                    QStringLiteral("delete"), 20, &TMainForm::DeleteSelectedClick);
     SpeedSwapBtn = addSpeedButton(SpeedPanel, "SpeedSwapBtn", 104, QStringLiteral("Swap"),
-                                  QStringLiteral("swap"), 16);
+                                  QStringLiteral("swap"), 16, &TMainForm::SwapBtnClick);
     SpeedMarkBtn = addSpeedButton(SpeedPanel, "SpeedMarkBtn", 136, QStringLiteral("Mark All"),
-                                  QStringLiteral("markall"), 20);
-    SpeedUnMarkBtn = addSpeedButton(SpeedPanel, "SpeedUnMarkBtn", 168, QStringLiteral("UnMark All"),
-                                    QStringLiteral("unmarkall"), 20);
-    connectCommand(nullptr, SpeedCopyBtn, &TMainForm::CopySelectedClick);
-    connectCommand(nullptr, SpeedMoveBtn, &TMainForm::MoveSelectedClick);
-    connectCommand(nullptr, SpeedDeleteBtn, &TMainForm::DeleteSelectedClick);
-    connectCommand(nullptr, SpeedSwapBtn, &TMainForm::SwapBtnClick);
-    connectCommand(nullptr, SpeedMarkBtn, &TMainForm::SpeedMarkBtnClick);
-    connectCommand(nullptr, SpeedUnMarkBtn, &TMainForm::SpeedUnMarkBtnClick);
+                                  QStringLiteral("markall"), 20, &TMainForm::SpeedMarkBtnClick);
+    SpeedUnMarkBtn =
+        addSpeedButton(SpeedPanel, "SpeedUnMarkBtn", 168, QStringLiteral("UnMark All"),
+                       QStringLiteral("unmarkall"), 20, &TMainForm::SpeedUnMarkBtnClick);
     buildFilesPanel();
     parent->layout()->addWidget(SpeedPanel);
 }
 
 QToolButton* TMainForm::addSpeedButton(QWidget* parent, const char* name, int left,
-                                       const QString& hint, const QString& glyph, int glyphSize) {
+                                       const QString& hint, const QString& glyph, int glyphSize,
+                                       void (TMainForm::*handler)()) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(left, 4, ButtonSize, ButtonSize);
@@ -211,6 +207,7 @@ QToolButton* TMainForm::addSpeedButton(QWidget* parent, const char* name, int le
     button->setToolTip(hint);
     button->setIcon(GlyphIcon(glyph, glyphSize));
     button->setIconSize(QSize(glyphSize, glyphSize));
+    connectCommand(nullptr, button, handler);
     return button;
 }
 
@@ -286,14 +283,12 @@ void TMainForm::buildPathRow(QWidget* parent) {
     TargetPanel = addCaptionPanel(Panel1, "TargetPanel", FirstPanelWidth);
     SpeedSourceBtn =
         addSpeedButton(SourcePanel, "SpeedSourceBtn", 8, QStringLiteral("Source Directory"),
-                       QStringLiteral("dirtree"), 20);
+                       QStringLiteral("dirtree"), 20, &TMainForm::SourceDirectoryBtnClick);
     SpeedTargetBtn =
         addSpeedButton(TargetPanel, "SpeedTargetBtn", 8, QStringLiteral("Target Directory"),
-                       QStringLiteral("dirtree"), 20);
+                       QStringLiteral("dirtree"), 20, &TMainForm::TargetDirectoryBtnClick);
     SourcePanel->setSideMargin(8 + ButtonSize + 4);
     TargetPanel->setSideMargin(8 + ButtonSize + 4);
-    connectCommand(nullptr, SpeedSourceBtn, &TMainForm::SourceDirectoryBtnClick);
-    connectCommand(nullptr, SpeedTargetBtn, &TMainForm::TargetDirectoryBtnClick);
     parent->layout()->addWidget(Panel1);
 }
 

@@ -147,8 +147,9 @@ private:
     QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption,
                          void (TMainForm::*handler)());
     void buildSpeedPanel(QWidget* parent);
+    // A toolbar-style button that runs handler, guarded, when clicked.
     QToolButton* addSpeedButton(QWidget* parent, const char* name, int left, const QString& hint,
-                                const QString& glyph, int glyphSize);
+                                const QString& glyph, int glyphSize, void (TMainForm::*handler)());
     void buildFilesPanel();
     QRadioButton* addViewButton(const char* name, int left, int width, const QString& caption,
                                 void (TMainForm::*handler)());
